@@ -1,0 +1,371 @@
+// The board's rules and the course of play, played on a fake game window.
+#include "tests/game/FakeBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using fake::Board;
+using IndexList = std::vector<int>;
+
+// The draw sequence is fixed: every run of the game sees the same chances.
+TEST(NextRandom, FirstTenDrawsFromStartUp)
+{
+    Board board;
+    IndexList draws;
+    for (int i = 0; i < 10; ++i)
+        draws.push_back(board.game.NextRandom(36));
+    EXPECT_EQ(draws, (IndexList{0, 1, 30, 7, 9, 24, 11, 5, 13, 15}));
+}
+
+// Draws stay in 0 … n − 1 for any n, taken from the upper half of the 64-bit product.
+TEST(NextRandom, StaysWithinRange)
+{
+    Board board;
+    for (int i = 0; i < 10000; ++i) {
+        const int draw = board.game.NextRandom(36);
+        ASSERT_GE(draw, 0);
+        ASSERT_LT(draw, 36);
+    }
+    board.game.RandomSeed = 0xFFFFFFFFu;
+    EXPECT_EQ(board.game.NextRandom(1), 0);
+}
+
+// Creation leaves only tile 1 clickable, every tile at 1, level 1, not paused.
+TEST(Create, StartsWithTileOneClickable)
+{
+    Board board;
+    EXPECT_EQ(board.enabledTiles(), IndexList{1});
+    EXPECT_FALSE(board.pause.checked);
+    EXPECT_EQ(board.game.Level, 1);
+    EXPECT_FALSE(board.game.LevelWon);
+    EXPECT_EQ(board.game.SpeedStep, 0);
+    for (const auto& tile : board.tiles) {
+        EXPECT_EQ(tile.text, "1");
+        EXPECT_TRUE(tile.visible);
+    }
+}
+
+// On a fresh board every tile carries the maximum, so the first draw's tile is enabled.
+TEST(Activation, FreshBoardEnablesTheFirstDraw)
+{
+    Board board;
+    board.game.Timer2Timer();
+    EXPECT_EQ(board.enabledTiles(), IndexList{1});
+    board.game.Timer2Timer();
+    EXPECT_EQ(board.enabledTiles(), IndexList{2});
+    EXPECT_EQ(std::count(board.game.MaxMarks.begin(), board.game.MaxMarks.end(), true), 36);
+}
+
+// Only a visible tile with the highest number may be enabled; drawing repeats until one is found.
+TEST(Activation, EnablesOnlyAVisibleHighestTile)
+{
+    Board board;
+    board.tile(20).text = "3";
+    board.tile(7).text = "3";
+    board.tile(7).visible = false;  // cannot happen in play, but the rule must still skip it
+    for (int round = 0; round < 50; ++round) {
+        board.game.Timer2Timer();
+        EXPECT_EQ(board.enabledTiles(), IndexList{20});
+    }
+}
+
+// With a single covering tile, every activation ends on it, whatever the draws.
+TEST(Activation, SingleVisibleTileIsAlwaysChosen)
+{
+    Board board;
+    board.uncoverAllBut({29});
+    for (int round = 0; round < 20; ++round) {
+        board.game.Timer2Timer();
+        EXPECT_EQ(board.enabledTiles(), IndexList{29});
+    }
+}
+
+// Hidden tiles hold "1" and count in the maximum, so visible tiles all at 1 give M = 1.
+TEST(Activation, HiddenTilesCountAsOne)
+{
+    Board board;
+    board.uncoverAllBut({3, 30});
+    board.game.Timer2Timer();
+    for (int index = 1; index <= 36; ++index)
+        EXPECT_TRUE(board.game.MaxMarks[index - 1]) << "tile " << index;
+    EXPECT_EQ(board.enabledTiles().size(), 1u);
+}
+
+// The first click on tile 1 hides it; the click's draw finds tile 1 gone, the activation's draw gives tile 2.
+TEST(Click, FirstClickOnTileOneLeadsToTileTwo)
+{
+    Board board;
+    board.game.Button1Click(board.tile(1));
+    EXPECT_FALSE(board.tile(1).visible);
+    EXPECT_EQ(board.tile(1).text, "1");
+    EXPECT_EQ(board.enabledTiles(), IndexList{2});
+    Board fresh;
+    fresh.game.NextRandom(36);
+    fresh.game.NextRandom(36);
+    EXPECT_EQ(board.game.RandomSeed, fresh.game.RandomSeed) << "exactly two draws";
+}
+
+// A click counts a tile down by one; it is hidden only by a click while it shows 1.
+TEST(Click, CountsDownBeforeHiding)
+{
+    Board board;
+    board.tile(1).text = "2";
+    board.game.Button1Click(board.tile(1));
+    EXPECT_TRUE(board.tile(1).visible);
+    EXPECT_EQ(board.tile(1).text, "1");
+    board.game.Button1Click(board.tile(1));
+    EXPECT_FALSE(board.tile(1).visible);
+}
+
+// After a click the same tile may be chosen again when it still carries the maximum.
+TEST(Click, ClickedTileMayBeEnabledAgain)
+{
+    Board board;
+    board.tile(5).text = "5";
+    board.game.Button1Click(board.tile(5));
+    EXPECT_EQ(board.tile(5).text, "4");
+    EXPECT_EQ(board.enabledTiles(), IndexList{5});
+}
+
+// The last tile's click stops both timers, shows the message with the level, and only then sets LevelWon.
+TEST(Click, UncoveringThePictureCongratulates)
+{
+    Board board;
+    board.game.Level = 3;
+    board.timer1.on = board.timer2.on = true;
+    board.uncoverAllBut({17});
+    board.tile(17).enabled = true;
+    bool timersOffWhileOpen = false;
+    bool wonWhileOpen = true;
+    board.messages.whileOpen = [&] {
+        timersOffWhileOpen = !board.timer1.on && !board.timer2.on;
+        wonWhileOpen = board.game.LevelWon;
+    };
+
+    board.game.Button1Click(board.tile(17));
+
+    ASSERT_EQ(board.messages.shown.size(), 1u);
+    EXPECT_EQ(board.messages.shown[0],
+              "Úspěšně jste odkryl obrázek č. 3. Pro odkrývání jiného obrázku vyberte vyšší level.");
+    EXPECT_TRUE(timersOffWhileOpen);
+    EXPECT_FALSE(wonWhileOpen);
+    EXPECT_TRUE(board.game.LevelWon);
+    EXPECT_TRUE(board.enabledTiles().empty());
+}
+
+// Playing a whole picture by clicks alone takes one click per tile and one message.
+TEST(Click, WholePictureWithoutTicks)
+{
+    Board board;
+    int clicks = 0;
+    while (!board.enabledTiles().empty()) {
+        board.clickEnabledTile();
+        ++clicks;
+    }
+    EXPECT_EQ(clicks, 36);
+    EXPECT_EQ(board.messages.shown.size(), 1u);
+}
+
+// A growth tick raises one visible tile and leaves the enabled tile as it was.
+TEST(Growth, RaisesOneVisibleTile)
+{
+    Board board;
+    board.game.Timer1Timer();  // first draw 0: tile 1
+    EXPECT_EQ(board.tile(1).text, "2");
+    EXPECT_EQ(board.enabledTiles(), IndexList{1});
+}
+
+// A growth tick that draws a hidden tile draws again.
+TEST(Growth, DrawsAgainOverHiddenTiles)
+{
+    Board board;
+    board.tile(1).visible = false;  // first draw 0 → tile 1, hidden; second draw 1 → tile 2
+    board.game.Timer1Timer();
+    EXPECT_EQ(board.tile(1).text, "1");
+    EXPECT_EQ(board.tile(2).text, "2");
+}
+
+// A tile at the largest 32-bit number stays there instead of overflowing.
+TEST(Growth, StopsAtTheLargestNumber)
+{
+    Board board;
+    board.uncoverAllBut({11});
+    board.tile(11).text = "2147483647";
+    board.game.Timer1Timer();
+    EXPECT_EQ(board.tile(11).text, "2147483647");
+    board.tile(11).text = "2147483646";
+    board.game.Timer1Timer();
+    EXPECT_EQ(board.tile(11).text, "2147483647");
+}
+
+// With the picture uncovered, ticks and un-pausing end at once and change nothing, not even the draws.
+TEST(NoVisibleTile, TicksAndUnpauseChangeNothing)
+{
+    Board board;
+    board.uncoverPicture();
+    const std::uint32_t seed = board.game.RandomSeed;
+
+    board.game.Timer1Timer();
+    board.game.Timer2Timer();
+    board.game.Pauza1Click();
+    board.game.Pauza1Click();
+
+    EXPECT_EQ(board.game.RandomSeed, seed);
+    EXPECT_TRUE(board.enabledTiles().empty());
+    for (const auto& tile : board.tiles)
+        EXPECT_EQ(tile.text, "1");
+    EXPECT_TRUE(board.timer1.on);  // the second toggle runs the timers again, over no tile
+}
+
+// Pausing switches the timers off and disables every tile; un-pausing enables one at once.
+TEST(Pause, TogglesTimersAndTiles)
+{
+    Board board;
+    board.timer1.on = board.timer2.on = true;
+
+    board.game.Pauza1Click();
+    EXPECT_TRUE(board.pause.checked);
+    EXPECT_FALSE(board.timer1.on);
+    EXPECT_FALSE(board.timer2.on);
+    EXPECT_TRUE(board.enabledTiles().empty());
+
+    board.game.Pauza1Click();
+    EXPECT_FALSE(board.pause.checked);
+    EXPECT_TRUE(board.timer1.on);
+    EXPECT_TRUE(board.timer2.on);
+    EXPECT_EQ(board.enabledTiles().size(), 1u);
+}
+
+// New game resets the board and shows picture 1 but keeps intervals, LevelWon, step and marks.
+TEST(NewGame, ResetsBoardButKeepsPace)
+{
+    Board board;
+    board.game.tk1Click();
+    board.game.Level = 4;
+    board.game.LevelWon = true;
+    board.picture(1).visible = false;
+    board.picture(4).visible = true;
+    board.timer1.ms = board.timer2.ms = 1400;
+    board.tile(8).text = "9";
+    board.tile(9).visible = false;
+    board.pause.checked = true;
+
+    board.game.Novhra1Click();
+
+    EXPECT_EQ(board.game.Level, 1);
+    EXPECT_EQ(board.visiblePictures(), IndexList{1});
+    EXPECT_EQ(board.tile(8).text, "1");
+    EXPECT_TRUE(board.tile(9).visible);
+    EXPECT_TRUE(board.tile(1).enabled);
+    EXPECT_TRUE(board.timer1.on && board.timer2.on);
+    EXPECT_EQ(board.timer1.ms, 1400u);
+    EXPECT_TRUE(board.game.LevelWon);
+    EXPECT_TRUE(board.pause.checked);
+
+    board.game.Vylevel1Click();  // the kept LevelWon goes straight on to level 2
+    EXPECT_EQ(board.game.Level, 2);
+}
+
+// A reset enables tile 1 without disabling the tile enabled before.
+TEST(NewGame, KeepsTheEarlierEnabledTile)
+{
+    Board board;
+    board.game.Timer2Timer();
+    board.game.Timer2Timer();  // tile 2
+    board.game.Novhra1Click();
+    EXPECT_EQ(board.enabledTiles(), (IndexList{1, 2}));
+}
+
+// "Vyšší level" after an uncovered picture moves to the next picture; after picture 6 comes picture 1.
+TEST(HigherLevel, AdvancesThroughSixPictures)
+{
+    Board board;
+    for (int expected : {2, 3, 4, 5, 6, 1}) {
+        board.uncoverPicture();
+        board.game.Vylevel1Click();
+        EXPECT_EQ(board.game.Level, expected);
+        EXPECT_EQ(board.visiblePictures(), IndexList{expected});
+        EXPECT_FALSE(board.game.LevelWon);
+        EXPECT_TRUE(board.timer1.on && board.timer2.on);
+        EXPECT_EQ(board.tile(36).text, "1");
+        EXPECT_TRUE(board.tile(36).visible);
+    }
+}
+
+// Without an uncovered picture it restarts the same level, still shortening the intervals.
+TEST(HigherLevel, WithoutWinRestartsTheLevel)
+{
+    Board board;
+    board.game.lehk1Click();
+    board.game.Level = 3;
+    board.game.lehk1Click();
+    EXPECT_EQ(board.timer1.ms, 9000u);
+    for (int use = 1; use <= 9; ++use)
+        board.game.Vylevel1Click();
+    EXPECT_EQ(board.game.Level, 3);
+    EXPECT_EQ(board.timer1.ms, 0u);
+    EXPECT_EQ(board.timer2.ms, 0u);
+    board.game.Vylevel1Click();
+    EXPECT_EQ(board.timer1.ms, 4294966296u);  // −1000 as the timers hold it
+}
+
+// Until a difficulty is chosen the step is 0 and "Vyšší level" never shortens the intervals.
+TEST(HigherLevel, NoShorteningBeforeADifficulty)
+{
+    Board board;
+    for (int level = 1; level <= 6; ++level) {
+        board.uncoverPicture();
+        board.game.Vylevel1Click();
+    }
+    EXPECT_EQ(board.timer1.ms, 2000u);
+    EXPECT_EQ(board.timer2.ms, 2000u);
+}
+
+// Difficulty commands move the marks and compute from the base; nothing else changes.
+TEST(Difficulty, CommandsSetMarksStepAndIntervals)
+{
+    struct Case {
+        void (game::Game::*command)();
+        fake::MenuMark Board::*mark;
+        int step;
+        std::uint32_t intervalOnLevel6;
+    };
+    const Case cases[] = {
+        {&game::Game::lehk1Click, &Board::lehka, 5, 7500},
+        {&game::Game::stedn1Click, &Board::stredni, 4, 3000},
+        {&game::Game::tk1Click, &Board::tezka, 2, 1000},
+        {&game::Game::hardcore1Click, &Board::hardcore, 1, 500},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.game.Level = 6;
+        (board.game.*c.command)();
+        EXPECT_TRUE((board.*c.mark).checked);
+        const int checkedMarks = board.lehka.checked + board.stredni.checked + board.tezka.checked +
+                                 board.hardcore.checked;
+        EXPECT_EQ(checkedMarks, 1);
+        EXPECT_EQ(board.game.SpeedStep, c.step);
+        EXPECT_EQ(board.timer1.ms, c.intervalOnLevel6);
+        EXPECT_EQ(board.timer2.ms, c.intervalOnLevel6);
+        EXPECT_FALSE(board.timer1.on);
+        EXPECT_FALSE(board.pause.checked);
+    }
+}
+
+// The settings preset ignores the level: both intervals at the base.
+TEST(Difficulty, PresetUsesTheBaseInterval)
+{
+    Board board;
+    board.game.Level = 4;
+    board.game.applyPreset(game::Difficulty::Easy);
+    EXPECT_EQ(board.timer1.ms, 10000u);
+    EXPECT_EQ(board.timer2.ms, 10000u);
+    EXPECT_EQ(board.game.SpeedStep, 5);
+    EXPECT_TRUE(board.lehka.checked);
+    EXPECT_FALSE(board.tezka.checked);
+}
+
+}  // namespace
