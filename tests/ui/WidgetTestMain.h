@@ -1,0 +1,17 @@
+// The entry of a widget test: the program's own Qt set-up, then the test class.
+#pragma once
+
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QTest>
+
+#define WIDGET_TEST_MAIN(TestClass)                \
+    int main(int argc, char* argv[])               \
+    {                                              \
+        prepareDisplay();                          \
+        QApplication application(argc, argv);      \
+        setUpApplication(application);             \
+        TestClass test;                            \
+        return QTest::qExec(&test, argc, argv);    \
+    }

@@ -1,0 +1,35 @@
+// What the whole program sets up once: device pixels, Czech for Qt's own texts, and the design's font faces.
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void prepareDisplay()
+{
+    // A picture pixel is one screen pixel, whatever the screen's density.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void setUpApplication(QApplication& application)
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    // The design's faces are rarely installed; these show every Czech letter and keep the design's widths.
+    QFont::insertSubstitutions(Courier, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    application.setFont(designFont(MsSansSerif, 13));
+}
+
+QFont designFont(const QString& face, int pixelSize, bool bold)
+{
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,20 @@
+// What the whole program sets up once: device pixels, Czech for Qt's own texts, and the design's font faces.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QApplication;
+
+// Before the QApplication exists: design pixels are device pixels, no automatic scaling.
+void prepareDisplay();
+
+// After it exists: Qt's dialogs and buttons speak Czech, and the design's faces map to installed ones.
+void setUpApplication(QApplication& application);
+
+// A font of the design, its size a character height in pixels.
+QFont designFont(const QString& face, int pixelSize, bool bold = false);
+
+// The design's faces.
+inline const QString Courier = QStringLiteral("Courier");
+inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");

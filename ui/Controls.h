@@ -1,0 +1,58 @@
+// The game window's widgets as the rules see them: tiles, pictures, menu marks and the message box.
+#pragma once
+
+#include "game/Controls.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// A tile over a push button: the caption is the button's text.
+class TileControl final : public game::Tile {
+public:
+    explicit TileControl(QAbstractButton& button) : button_(button) {}
+    std::string caption() const override { return button_.text().toStdString(); }
+    void setCaption(const std::string& caption) override { button_.setText(QString::fromStdString(caption)); }
+    // The tile's own flag, not whether the window happens to be on screen.
+    bool isVisible() const override { return !button_.isHidden(); }
+    void setVisible(bool visible) override { button_.setVisible(visible); }
+    bool isEnabled() const override { return button_.isEnabled(); }
+    void setEnabled(bool enabled) override { button_.setEnabled(enabled); }
+
+private:
+    QAbstractButton& button_;
+};
+
+// A level's picture over its widget.
+class PictureControl final : public game::Picture {
+public:
+    explicit PictureControl(QWidget& widget) : widget_(widget) {}
+    bool isVisible() const override { return !widget_.isHidden(); }
+    void setVisible(bool visible) override { widget_.setVisible(visible); }
+
+private:
+    QWidget& widget_;
+};
+
+// A menu item whose check mark only the program sets: choosing the item runs its command and leaves the mark.
+class MenuMark final : public game::MenuMark {
+public:
+    MenuMark(QAction& action, bool checked, std::function<void()> command);
+    bool isChecked() const override { return action_.isChecked(); }
+    void setChecked(bool checked) override { action_.setChecked(checked); }
+
+private:
+    QAction& action_;
+};
+
+// The congratulation: a modal box centred on the screen, no icon, one OK button.
+class MessageBox final : public game::MessageBox {
+public:
+    void showMessage(const std::string& text) override;
+};
+
+// The title every message box carries: the program file's name up to its first dot, capitalised as a name.
+QString applicationTitle();

@@ -1,0 +1,86 @@
+// A window as designed: caption, screen position, outer size, font and a client area of placed controls.
+#include "ui/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScrollArea>
+
+Form::Form(const QString& caption, QPoint position, QSize outerSize)
+    : scrollArea_(new QScrollArea(this)), client_(new QWidget), position_(position), outerSize_(outerSize)
+{
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(client_);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(scrollArea_);
+    // Until the window manager tells us its frame, the whole outer size is ours.
+    resize(outerSize_);
+    move(position_);
+}
+
+void Form::showModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Form::closed, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::setBackgroundColour(const QColor& colour)
+{
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, colour);
+    client_->setPalette(palette);
+}
+
+QColor Form::backgroundColour() const { return client_->palette().color(QPalette::Window); }
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        fitClientToControls();
+        placed_ = true;
+    }
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    FormClose();
+    emit closed();
+}
+
+bool Form::event(QEvent* event)
+{
+    // The frame's size is known once the window manager has framed the window: keep the designed outer size.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        fitOuterSize();
+    return QMainWindow::event(event);
+}
+
+void Form::fitClientToControls()
+{
+    QRect controls;
+    for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls |= child->geometry();
+    client_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
+}
+
+void Form::fitOuterSize()
+{
+    if (framed_ || windowState() != Qt::WindowNoState)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == QSize(0, 0))
+        return;
+    framed_ = true;
+    resize(outerSize_ - frame);
+    move(position_);
+}

@@ -1,0 +1,31 @@
+// A picture control: one embedded JPEG drawn centred or from its top-left corner, decoded when first shown.
+#include "ui/PictureBox.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int PictureSize = 400;
+}  // namespace
+
+PictureBox::PictureBox(const QString& resource, Placement placement, QWidget* parent)
+    : QWidget(parent), resource_(resource), placement_(placement)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+QPoint PictureBox::pictureOrigin() const
+{
+    if (placement_ == Placement::TopLeft)
+        return {0, 0};
+    // Integer division truncates toward zero: (385 − 400) / 2 is −7.
+    return {(width() - PictureSize) / 2, (height() - PictureSize) / 2};
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    // Six pictures but one on show: decode each only when it is first drawn.
+    if (picture_.isNull())
+        picture_.load(resource_);
+    QPainter painter(this);
+    painter.drawImage(pictureOrigin(), picture_);
+}

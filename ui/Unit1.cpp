@@ -1,0 +1,179 @@
+// The game window: 36 tiles over the level's picture, the two game timers and the game menu.
+#include "ui/Unit1.h"
+
+#include "ui/Application.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int TileSize = 65;
+constexpr int TilePitch = 64;  // neighbours overlap by one pixel
+constexpr QPoint BoardOrigin{96, 72};
+constexpr std::uint32_t DesignedInterval = 2000;
+
+// The tile index at each place of the board, row by row from the top left.
+constexpr int TileAtPlace[6][6] = {
+    {1, 3, 5, 7, 9, 11},
+    {2, 4, 6, 8, 10, 12},
+    {14, 15, 17, 19, 21, 23},
+    {13, 16, 18, 20, 22, 24},
+    {26, 27, 29, 31, 33, 35},
+    {25, 28, 30, 32, 34, 36},
+};
+
+QPoint tilePosition(int index)
+{
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column)
+            if (TileAtPlace[row][column] == index)
+                return BoardOrigin + QPoint(TilePitch * column, TilePitch * row);
+    return {};
+}
+
+struct PicturePlace {
+    QRect geometry;
+    PictureBox::Placement placement;
+};
+
+// Picture 4 is drawn from its corner, 8 pixels right of the others.
+constexpr QRect CentredPicture{96, 72, 385, 385};
+const PicturePlace PicturePlaces[game::PictureCount] = {
+    {CentredPicture, PictureBox::Placement::Centred},
+    {CentredPicture, PictureBox::Placement::Centred},
+    {CentredPicture, PictureBox::Placement::Centred},
+    {QRect(104, 72, 377, 385), PictureBox::Placement::TopLeft},
+    {CentredPicture, PictureBox::Placement::Centred},
+    {CentredPicture, PictureBox::Placement::Centred},
+};
+
+}  // namespace
+
+TForm1::TForm1()
+    : Form(QStringLiteral("Kachlíkovna"), QPoint(382, 180), QSize(565, 570)),
+      Timer1(new GuiTimer(DesignedInterval, this)),
+      Timer2(new GuiTimer(DesignedInterval, this))
+{
+    setFont(designFont(Courier, 13));
+    createMenu();
+    // The menu bar speaks in the desktop's menu font, not the window's Courier.
+    menuBar()->setFont(QApplication::font());
+    createPictures();
+    createTiles();
+    connect(Timer1, &GuiTimer::tick, this, &TForm1::Timer1Timer);
+    connect(Timer2, &GuiTimer::tick, this, &TForm1::Timer2Timer);
+    FormCreate();
+}
+
+void TForm1::createMenu()
+{
+    auto command = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    // A checkable item: its MenuMark runs the command and leaves the mark to the program.
+    auto markedCommand = [this](QMenu* menu, const QString& caption, bool checked, std::optional<MenuMark>& mark,
+                                void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        mark.emplace(*action, checked, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+
+    Soubor1 = menuBar()->addMenu(QStringLiteral("Soubor"));
+    Novhra1 = command(Soubor1, QStringLiteral("Nová hra"), &TForm1::Novhra1Click);
+    Vylevel1 = command(Soubor1, QStringLiteral("Vyšší level"), &TForm1::Vylevel1Click);
+    Konec1 = command(Soubor1, QStringLiteral("Konec"), &TForm1::Konec1Click);
+
+    Hra1 = menuBar()->addMenu(QStringLiteral("Hra"));
+    Pauza1 = markedCommand(Hra1, QStringLiteral("Pauza"), true, pauseMark_, &TForm1::Pauza1Click);
+
+    Obtnost1 = menuBar()->addMenu(QStringLiteral("Obtížnost"));
+    lehk1 = markedCommand(Obtnost1, QStringLiteral("lehká"), false, difficultyMarks_[0], &TForm1::lehk1Click);
+    stedn1 = markedCommand(Obtnost1, QStringLiteral("střední"), false, difficultyMarks_[1], &TForm1::stedn1Click);
+    tk1 = markedCommand(Obtnost1, QStringLiteral("těžká"), true, difficultyMarks_[2], &TForm1::tk1Click);
+    hardcore1 = markedCommand(Obtnost1, QStringLiteral("hard core"), false, difficultyMarks_[3], &TForm1::hardcore1Click);
+
+    Nastaven1 = menuBar()->addMenu(QStringLiteral("Nastavení"));
+    Barvapozad1 = command(Nastaven1, QStringLiteral("Barva pozadí"), &TForm1::Barvapozad1Click);
+    Fontpsma1 = command(Nastaven1, QStringLiteral("Font písma"), &TForm1::Fontpsma1Click);
+
+    Oprogramu1 = menuBar()->addAction(QStringLiteral("O programu"));
+    connect(Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+}
+
+void TForm1::createPictures()
+{
+    pictureControls_.reserve(game::PictureCount);
+    for (int index = 1; index <= game::PictureCount; ++index) {
+        const PicturePlace& place = PicturePlaces[index - 1];
+        auto* picture = new PictureBox(QStringLiteral(":/picture%1.jpg").arg(index), place.placement, client());
+        picture->setObjectName(QStringLiteral("Image%1").arg(index));
+        picture->setGeometry(place.geometry);
+        picture->setVisible(index == 1);
+        pictures_[index - 1] = picture;
+        pictureControls_.emplace_back(*picture);
+    }
+}
+
+void TForm1::createTiles()
+{
+    const QFont tileFont = designFont(Courier, 33, true);
+    tileControls_.reserve(game::TileCount);
+    // Created in index order, which is also their tab order.
+    for (int index = 1; index <= game::TileCount; ++index) {
+        auto* button = new QPushButton(QStringLiteral("1"), client());
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(index));
+        button->setFont(tileFont);
+        button->setGeometry(QRect(tilePosition(index), QSize(TileSize, TileSize)));
+        connect(button, &QPushButton::clicked, this, [this, index] { Button1Click(index); });
+        tileButtons_[index - 1] = button;
+        tileControls_.emplace_back(*button);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    game::Controls controls;
+    for (int i = 0; i < game::TileCount; ++i)
+        controls.tiles[i] = &tileControls_[i];
+    for (int i = 0; i < game::PictureCount; ++i)
+        controls.pictures[i] = &pictureControls_[i];
+    controls.growthTimer = Timer1;
+    controls.rotationTimer = Timer2;
+    controls.pauseMark = &*pauseMark_;
+    for (int i = 0; i < game::DifficultyCount; ++i)
+        controls.difficultyMarks[i] = &*difficultyMarks_[i];
+    controls.messageBox = &messageBox_;
+    game_.emplace(controls);
+    game_->create();
+}
+
+void TForm1::FormShow()
+{
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(true);
+}
+
+void TForm1::FormClose() { Form2->close(); }
+
+void TForm1::Button1Click(int index) { game_->Button1Click(tileControls_[index - 1]); }
+void TForm1::Timer1Timer() { game_->Timer1Timer(); }
+void TForm1::Timer2Timer() { game_->Timer2Timer(); }
+
+void TForm1::Konec1Click() { close(); }
+void TForm1::Novhra1Click() { game_->Novhra1Click(); }
+void TForm1::Vylevel1Click() { game_->Vylevel1Click(); }
+void TForm1::Pauza1Click() { game_->Pauza1Click(); }
+void TForm1::lehk1Click() { game_->lehk1Click(); }
+void TForm1::stedn1Click() { game_->stedn1Click(); }
+void TForm1::tk1Click() { game_->tk1Click(); }
+void TForm1::hardcore1Click() { game_->hardcore1Click(); }
+
+void TForm1::Barvapozad1Click() {}
+void TForm1::Fontpsma1Click() {}
+void TForm1::Oprogramu1Click() {}

@@ -1,0 +1,84 @@
+// The game window: 36 tiles over the level's picture, the two game timers and the game menu.
+#pragma once
+
+#include "game/Game.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/GuiTimer.h"
+#include "ui/PictureBox.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+
+class TForm1 : public Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    game::Game& rules() { return *game_; }
+
+    QPushButton* tileButton(int index) const { return tileButtons_[index - 1]; }
+    PictureBox* picture(int index) const { return pictures_[index - 1]; }
+
+    // Menu commands, also reached from the other windows.
+    void Konec1Click();
+    void Novhra1Click();
+    void Vylevel1Click();
+    void Pauza1Click();
+    void lehk1Click();
+    void stedn1Click();
+    void tk1Click();
+    void hardcore1Click();
+    void Barvapozad1Click();
+    void Fontpsma1Click();
+    void Oprogramu1Click();
+
+    GuiTimer* Timer1;  // growth
+    GuiTimer* Timer2;  // rotation
+
+    QMenu* Soubor1;
+    QAction* Novhra1;
+    QAction* Vylevel1;
+    QAction* Konec1;
+    QMenu* Hra1;
+    QAction* Pauza1;
+    QMenu* Obtnost1;
+    QAction* lehk1;
+    QAction* stedn1;
+    QAction* tk1;
+    QAction* hardcore1;
+    QMenu* Nastaven1;
+    QAction* Barvapozad1;
+    QAction* Fontpsma1;
+    QAction* Oprogramu1;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void FormCreate();
+    void createMenu();
+    void createPictures();
+    void createTiles();
+    void Button1Click(int index);
+    void Timer1Timer();
+    void Timer2Timer();
+
+    std::array<QPushButton*, game::TileCount> tileButtons_{};
+    std::array<PictureBox*, game::PictureCount> pictures_{};
+    std::vector<TileControl> tileControls_;
+    std::vector<PictureControl> pictureControls_;
+    std::optional<MenuMark> pauseMark_;
+    std::array<std::optional<MenuMark>, game::DifficultyCount> difficultyMarks_;
+    MessageBox messageBox_;
+    std::optional<game::Game> game_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,38 @@
+// The main menu window shown at start: "Start", "Nastavení" and "Konec".
+#include "ui/Unit2.h"
+
+#include "ui/Application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+
+#include <QPushButton>
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), QPoint(660, 331), QSize(355, 368))
+{
+    setFont(designFont(MsSansSerif, 13));
+    setBackgroundColour(palette().color(QPalette::Button));
+    auto button = [this](const QString& caption, int top, void (TForm2::*handler)()) {
+        auto* created = new QPushButton(caption, client());
+        created->setFont(designFont(MsSansSerif, 23));
+        created->setGeometry(112, top, 121, 41);
+        connect(created, &QPushButton::clicked, this, handler);
+        return created;
+    };
+    // Created in tab order: Start, Konec, Nastavení.
+    Button1 = button(QStringLiteral("Start"), 32, &TForm2::Button1Click);
+    Button2 = button(QStringLiteral("Konec"), 248, &TForm2::Button2Click);
+    Button3 = button(QStringLiteral("Nastavení"), 88, &TForm2::Button3Click);
+}
+
+// The main menu gives way to the game for good.
+void TForm2::Button1Click()
+{
+    Form1->show();
+    hide();
+}
+
+void TForm2::Button2Click() { close(); }
+
+void TForm2::Button3Click() { Form3->showModal(); }

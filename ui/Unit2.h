@@ -1,0 +1,23 @@
+// The main menu window shown at start: "Start", "Nastavení" and "Konec".
+#pragma once
+
+#include "ui/Form.h"
+
+class QPushButton;
+
+class TForm2 : public Form {
+    Q_OBJECT
+public:
+    TForm2();
+
+    QPushButton* Button1;  // Start
+    QPushButton* Button2;  // Konec
+    QPushButton* Button3;  // Nastavení
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+};
+
+extern TForm2* Form2;

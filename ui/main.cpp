@@ -1,0 +1,16 @@
+// Program entry: set up Qt, create the four windows and run until the main menu window closes.
+#include "ui/Application.h"
+#include "ui/Program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    prepareDisplay();
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    createWindows();
+    const int status = QApplication::exec();
+    destroyWindows();
+    return status;
+}
