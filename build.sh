@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the game, builds it, and starts it or runs every test.
 #   ./build.sh run    install what is missing, build, start the game
-#   ./build.sh test   install what is missing, build, run every test headless
+#   ./build.sh test   install what is missing, build, run every test headless, then again under
+#                     AddressSanitizer and UndefinedBehaviorSanitizer in a build tree of their own
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build="$here/build"
+sanitized="$here/build-sanitize"
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 jobs=$(nproc)
 
 # Debian packages the build, the game and its tests need.
@@ -38,6 +41,16 @@ configure_and_build() {
   cmake --build "$build" -j "$jobs"
 }
 
+configure_and_build_sanitized() {
+  [ -f "$sanitized/CMakeCache.txt" ] || cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+  cmake --build "$sanitized" -j "$jobs"
+}
+
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" "${@:2}"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -48,7 +61,11 @@ case "${1:-}" in
     install_missing
     configure_and_build
     export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    run_tests "$build"
+    configure_and_build_sanitized
+    # Any sanitizer report ends its test with a failure.
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      run_tests "$sanitized" --label-exclude no-sanitizer
     ;;
   *)
     echo "usage: $0 run|test" >&2
