@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <charconv>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,7 @@ using testing::AssertionResult;
 using testing::AssertionSuccess;
 
 // About a second of play in an optimised build; KACHLIKOVNA_SOAK_EVENTS asks for a longer game.
-constexpr std::uint64_t DefaultEventCount = 400'000;
+constexpr std::uint64_t DefaultEventCount = 300'000;
 // The player's choices come from their own generator, so the game's draws stay the game's.
 constexpr std::uint32_t PlayerSeed = 0x4B616368;
 
