@@ -3,7 +3,29 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// A message box that stands in the middle of the screen; it knows its size only once it is being shown.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+}  // namespace
 
 MenuMark::MenuMark(QAction& action, bool checked, std::function<void()> command) : action_(action)
 {
@@ -18,14 +40,18 @@ MenuMark::MenuMark(QAction& action, bool checked, std::function<void()> command)
 
 void MessageBox::showMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), QString::fromStdString(text), QMessageBox::Ok);
+    CentredMessageBox box(QMessageBox::NoIcon, applicationTitle(), QString::fromStdString(text), QMessageBox::Ok);
+    // One plain OK button: no stock icon beside it, whatever the style's habit.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
 
-QString applicationTitle()
+QString applicationTitle() { return applicationTitleFor(QCoreApplication::applicationFilePath()); }
+
+QString applicationTitleFor(const QString& filePath)
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0);
+    const QString name = QFileInfo(filePath).fileName().section(u'.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }

@@ -56,3 +56,6 @@ public:
 
 // The title every message box carries: the program file's name up to its first dot, capitalised as a name.
 QString applicationTitle();
+
+// The same title for a program file at `filePath`: "/opt/KACHLIKOVNA.EXE" gives "Kachlikovna".
+QString applicationTitleFor(const QString& filePath);

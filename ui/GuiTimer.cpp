@@ -3,12 +3,8 @@
 
 #include <algorithm>
 
-namespace {
-// QTimer takes an int; longer waits are armed in pieces of at most this.
-constexpr qint64 LongestAlarm = 1 << 30;
-}  // namespace
-
-GuiTimer::GuiTimer(std::uint32_t interval, QObject* parent) : QObject(parent), interval_(interval)
+GuiTimer::GuiTimer(std::uint32_t interval, QObject* parent, std::chrono::milliseconds longestAlarm)
+    : QObject(parent), longestAlarm_(longestAlarm), interval_(interval)
 {
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
@@ -47,7 +43,7 @@ void GuiTimer::startCountdown()
 void GuiTimer::armForRemainder()
 {
     const qint64 remaining = std::max<qint64>(deadline_.remainingTime(), 0);
-    alarm_.start(static_cast<int>(std::min(remaining, LongestAlarm)));
+    alarm_.start(static_cast<int>(std::min<qint64>(remaining, longestAlarm_.count())));
 }
 
 void GuiTimer::onAlarm()

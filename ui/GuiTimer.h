@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 
 // Ticks every `interval` milliseconds while on. Setting an equal interval or switching on a running timer
@@ -15,7 +16,11 @@
 class GuiTimer : public QObject, public game::Timer {
     Q_OBJECT
 public:
-    explicit GuiTimer(std::uint32_t interval, QObject* parent = nullptr);
+    // Qt's timers take an int, so a long interval is waited out in alarms of at most `longestAlarm`.
+    static constexpr std::chrono::milliseconds LongestAlarm{1 << 30};
+
+    explicit GuiTimer(std::uint32_t interval, QObject* parent = nullptr,
+                      std::chrono::milliseconds longestAlarm = LongestAlarm);
 
     bool isEnabled() const override { return on_; }
     void setEnabled(bool on) override;
@@ -32,6 +37,7 @@ private:
 
     QTimer alarm_;
     QDeadlineTimer deadline_;
+    std::chrono::milliseconds longestAlarm_;
     std::uint32_t interval_;
     bool on_ = false;
 };

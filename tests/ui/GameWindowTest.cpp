@@ -1,0 +1,411 @@
+// The game window as the player meets it: its menu, the tiles' places and font, the pictures' pixels, the message.
+#include "ui/Unit1.h"
+
+#include "tests/ui/WidgetTestMain.h"
+#include "ui/Program.h"
+#include "ui/Unit2.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <optional>
+#include <set>
+
+namespace {
+
+// Tile indices by place on the board, row by row from the top left.
+constexpr int TileAt[6][6] = {
+    {1, 3, 5, 7, 9, 11},
+    {2, 4, 6, 8, 10, 12},
+    {14, 15, 17, 19, 21, 23},
+    {13, 16, 18, 20, 22, 24},
+    {26, 27, 29, 31, 33, 35},
+    {25, 28, 30, 32, 34, 36},
+};
+
+struct MenuItem {
+    QString caption;
+    bool checkable;
+    bool checked;
+};
+
+// The menu bar as designed, left to right; "O programu" is a command on the bar itself.
+const QList<std::pair<QString, QList<MenuItem>>> DesignedMenu = {
+    {QStringLiteral("Soubor"),
+     {{QStringLiteral("Nová hra"), false, false},
+      {QStringLiteral("Vyšší level"), false, false},
+      {QStringLiteral("Konec"), false, false}}},
+    {QStringLiteral("Hra"), {{QStringLiteral("Pauza"), true, false}}},
+    {QStringLiteral("Obtížnost"),
+     {{QStringLiteral("lehká"), true, false},
+      {QStringLiteral("střední"), true, false},
+      {QStringLiteral("těžká"), true, true},
+      {QStringLiteral("hard core"), true, false}}},
+    {QStringLiteral("Nastavení"), {{QStringLiteral("Barva pozadí"), false, false}, {QStringLiteral("Font písma"), false, false}}},
+    {QStringLiteral("O programu"), {}},
+};
+
+// Every letter of Czech that is not plain ASCII.
+const QString CzechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+
+// The items of every menu on the bar, left to right and top to bottom.
+QList<QAction*> menuItems()
+{
+    QList<QAction*> items;
+    for (QAction* entry : Form1->menuBar()->actions())
+        if (entry->menu())
+            items += entry->menu()->actions();
+    return items;
+}
+
+QAction* menuItem(const QString& caption)
+{
+    for (QAction* item : menuItems())
+        if (item->text() == caption)
+            return item;
+    return nullptr;
+}
+
+QSet<QString> checkedMenuItems()
+{
+    QSet<QString> checked;
+    for (QAction* item : menuItems())
+        if (item->isChecked())
+            checked.insert(item->text());
+    return checked;
+}
+
+QImage sourcePicture(int index)
+{
+    return QImage(QStringLiteral(":/picture%1.jpg").arg(index)).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage grabbed(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The first pixel where `shown` differs from `expected`, or nothing when they are equal.
+std::optional<QString> firstDifference(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("size %1×%2, expected %3×%4")
+            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2) is #%3, expected #%4")
+                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16, QChar(u'0')).arg(expected.pixel(x, y), 8, 16, QChar(u'0'));
+    return std::nullopt;
+}
+
+// The widgets that carry one of the designed fonts.
+QList<QWidget*> fontCarriers(const QString& carriers)
+{
+    if (carriers == u"tiles") {
+        QList<QWidget*> tiles;
+        for (int index = 1; index <= game::TileCount; ++index)
+            tiles.append(Form1->tileButton(index));
+        return tiles;
+    }
+    if (carriers == u"game window")
+        return {Form1};
+    if (carriers == u"main menu")
+        return {Form2};
+    return {Form2->Button1, Form2->Button2, Form2->Button3};
+}
+
+void showOnlyPicture(int index)
+{
+    for (int other = 1; other <= game::PictureCount; ++other)
+        Form1->picture(other)->setVisible(other == index);
+}
+
+// A style that, as many desktop themes do, puts stock icons on the buttons of dialogs.
+class IconButtonStyle final : public QProxyStyle {
+public:
+    IconButtonStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// What the message box showed, read while it was open.
+struct SeenMessage {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QList<QMessageBox::StandardButton> buttons;
+    bool okHasIcon = true;
+    QPoint centre;
+};
+
+}  // namespace
+
+class GameWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { destroyWindows(); }
+
+    void menuTreeAsDesigned();
+    void choosingAnItemLeavesItsMarkToTheProgram_data();
+    void choosingAnItemLeavesItsMarkToTheProgram();
+    void tilesStandAtTheirPlaces();
+    void tabOrderFollowsTileIndex();
+    void designFontsShowCzech_data();
+    void designFontsShowCzech();
+    void picturesLieAsDesigned_data();
+    void picturesLieAsDesigned();
+    void lastTileShowsTheCongratulation_data();
+    void lastTileShowsTheCongratulation();
+    void applicationTitleComesFromTheProgramFile_data();
+    void applicationTitleComesFromTheProgramFile();
+};
+
+void GameWindowTest::init()
+{
+    createWindows();
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    // A still board: no tick may move a tile while a test looks at it.
+    Form1->Timer1->setEnabled(false);
+    Form1->Timer2->setEnabled(false);
+}
+
+void GameWindowTest::menuTreeAsDesigned()
+{
+    // The menu bar holds its five entries in order, each with its items, and the check marks as designed.
+    const QList<QAction*> bar = Form1->menuBar()->actions();
+    QCOMPARE(bar.size(), DesignedMenu.size());
+    for (qsizetype i = 0; i < bar.size(); ++i) {
+        const auto& [caption, items] = DesignedMenu.at(i);
+        QCOMPARE(bar.at(i)->text(), caption);
+        QCOMPARE(bar.at(i)->menu() != nullptr, !items.isEmpty());
+        const QList<QAction*> shown = bar.at(i)->menu() ? bar.at(i)->menu()->actions() : QList<QAction*>{};
+        QCOMPARE(shown.size(), items.size());
+        for (qsizetype j = 0; j < shown.size(); ++j) {
+            QCOMPARE(shown.at(j)->text(), items.at(j).caption);
+            QCOMPARE(shown.at(j)->isCheckable(), items.at(j).checkable);
+            QCOMPARE(shown.at(j)->isChecked(), items.at(j).checked);
+        }
+    }
+}
+
+void GameWindowTest::choosingAnItemLeavesItsMarkToTheProgram_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("checkedAfter");
+    QTest::newRow("Pauza pauses") << QStringList{"Pauza"} << QStringList{"Pauza", "těžká"};
+    QTest::newRow("Pauza twice resumes") << QStringList{"Pauza", "Pauza"} << QStringList{"těžká"};
+    QTest::newRow("lehká moves the mark") << QStringList{"lehká"} << QStringList{"lehká"};
+    QTest::newRow("lehká twice keeps it") << QStringList{"lehká", "lehká"} << QStringList{"lehká"};
+    QTest::newRow("těžká as designed keeps it") << QStringList{"těžká"} << QStringList{"těžká"};
+    QTest::newRow("hard core while paused") << QStringList{"Pauza", "hard core"} << QStringList{"Pauza", "hard core"};
+}
+
+void GameWindowTest::choosingAnItemLeavesItsMarkToTheProgram()
+{
+    // Choosing a checkable item runs its command and never flips its own mark: the marks are the program's.
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, checkedAfter);
+    for (const QString& caption : chosen) {
+        QAction* item = menuItem(caption);
+        QVERIFY2(item, qPrintable(caption));
+        item->trigger();
+    }
+    QCOMPARE(checkedMenuItems(), QSet<QString>(checkedAfter.begin(), checkedAfter.end()));
+}
+
+void GameWindowTest::tilesStandAtTheirPlaces()
+{
+    // Tile i is a 65 × 65 button at (96 + 64(c − 1), 72 + 64(r − 1)) of the client area for its column and row.
+    std::set<int> placed;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const int index = TileAt[row][column];
+            placed.insert(index);
+            QPushButton* tile = Form1->tileButton(index);
+            QCOMPARE(tile->objectName(), QStringLiteral("BitBtn%1").arg(index));
+            QCOMPARE(tile->parentWidget(), Form1->client());
+            QCOMPARE(tile->geometry(), QRect(96 + 64 * column, 72 + 64 * row, 65, 65));
+            QVERIFY(tile->icon().isNull());
+        }
+    QCOMPARE(placed.size(), std::size_t{game::TileCount});
+}
+
+void GameWindowTest::tabOrderFollowsTileIndex()
+{
+    // Tab goes from tile i to tile i + 1, and from tile 36 round to tile 1.
+    QList<QWidget*> tiles;
+    for (int index = 1; index <= game::TileCount; ++index)
+        tiles.append(Form1->tileButton(index));
+    QList<QWidget*> tabbed{tiles.first()};
+    for (QWidget* next = tiles.first()->nextInFocusChain(); next != tiles.first() && tabbed.size() <= tiles.size();
+         next = next->nextInFocusChain())
+        if (tiles.contains(next))
+            tabbed.append(next);
+    QCOMPARE(tabbed, tiles);
+    for (QWidget* tile : tiles)
+        QVERIFY(tile->focusPolicy() & Qt::TabFocus);
+}
+
+void GameWindowTest::designFontsShowCzech_data()
+{
+    QTest::addColumn<QString>("carriers");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("monospaced");
+    QTest::newRow("tiles") << QStringLiteral("tiles") << 33 << true << true;
+    QTest::newRow("game window") << QStringLiteral("game window") << 13 << false << true;
+    QTest::newRow("main menu") << QStringLiteral("main menu") << 13 << false << false;
+    QTest::newRow("main menu buttons") << QStringLiteral("main menu buttons") << 23 << false << false;
+}
+
+void GameWindowTest::designFontsShowCzech()
+{
+    // Each designed font has its pixel height, weight and pitch, and a face that shows every Czech letter.
+    QFETCH(QString, carriers);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, monospaced);
+    for (QWidget* widget : fontCarriers(carriers)) {
+        const QFontInfo font(widget->font());
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.fixedPitch(), monospaced);
+        const QFontMetrics metrics(widget->font());
+        for (QChar letter : CzechLetters)
+            QVERIFY2(metrics.inFont(letter), qPrintable(font.family() + u' ' + letter));
+    }
+}
+
+void GameWindowTest::picturesLieAsDesigned_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QPoint>("pictureCorner");
+    // A centred picture's corner lies at (385 − 400) / 2 = −7 within its control; picture 4 starts at its corner.
+    const QRect centred(96, 72, 385, 385);
+    QTest::newRow("Image1") << 1 << centred << QPoint(-7, -7);
+    QTest::newRow("Image2") << 2 << centred << QPoint(-7, -7);
+    QTest::newRow("Image3") << 3 << centred << QPoint(-7, -7);
+    QTest::newRow("Image4") << 4 << QRect(104, 72, 377, 385) << QPoint(0, 0);
+    QTest::newRow("Image5") << 5 << centred << QPoint(-7, -7);
+    QTest::newRow("Image6") << 6 << centred << QPoint(-7, -7);
+}
+
+void GameWindowTest::picturesLieAsDesigned()
+{
+    // Each picture's pixels land where its control and placement put them; left of picture 4 the background shows.
+    QFETCH(int, index);
+    QFETCH(QRect, geometry);
+    QFETCH(QPoint, pictureCorner);
+    showOnlyPicture(index);
+    const QImage source = sourcePicture(index);
+    QCOMPARE(source.size(), QSize(400, 400));
+    QCOMPARE(Form1->picture(index)->geometry(), geometry);
+    const QImage expected = source.copy(QRect(-pictureCorner, geometry.size()));
+    const auto control = firstDifference(grabbed(Form1->picture(index)), expected);
+    QVERIFY2(!control, qPrintable(control.value_or(QString())));
+
+    // Through the uncovered first column of tiles, as the player sees it: the background, then the picture.
+    for (int row = 0; row < 6; ++row)
+        Form1->tileButton(TileAt[row][0])->hide();
+    const QRect column(96, 72, 64, 385);
+    const QImage shown = grabbed(Form1->client()).copy(column);
+    QImage seen(column.size(), QImage::Format_RGB32);
+    for (int y = 0; y < column.height(); ++y)
+        for (int x = 0; x < column.width(); ++x) {
+            const QPoint client = column.topLeft() + QPoint(x, y);
+            seen.setPixel(x, y, geometry.contains(client)
+                                    ? source.pixel(client - geometry.topLeft() - pictureCorner)
+                                    : Form1->backgroundColour().rgb());
+        }
+    const auto uncovered = firstDifference(shown, seen);
+    QVERIFY2(!uncovered, qPrintable(uncovered.value_or(QString())));
+}
+
+void GameWindowTest::lastTileShowsTheCongratulation_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("buttonIcons");
+    QTest::newRow("Escape") << int{Qt::Key_Escape} << false;
+    QTest::newRow("Enter") << int{Qt::Key_Return} << false;
+    QTest::newRow("keypad Enter") << int{Qt::Key_Enter} << false;
+    QTest::newRow("Enter, style with button icons") << int{Qt::Key_Return} << true;
+}
+
+void GameWindowTest::lastTileShowsTheCongratulation()
+{
+    // Uncovering the last tile of level 1 shows the congratulation: titled, centred, no icon, one OK, dismissed by keys.
+    QFETCH(int, key);
+    QFETCH(bool, buttonIcons);
+    const QString style = QApplication::style()->name();
+    const auto restoreStyle = qScopeGuard([&style] { QApplication::setStyle(style); });
+    if (buttonIcons)
+        QApplication::setStyle(new IconButtonStyle);
+    // The player clicks in the active game window; the box must still stand in the middle of the screen.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    for (int index = 2; index <= game::TileCount; ++index)
+        Form1->tileButton(index)->hide();
+
+    std::optional<SeenMessage> seen;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        reader.stop();
+        seen = SeenMessage{box->text(), box->windowTitle(), box->icon(), {}, !box->button(QMessageBox::Ok)->icon().isNull(),
+                           box->frameGeometry().center()};
+        for (QAbstractButton* button : box->buttons())
+            seen->buttons.append(box->standardButton(button));
+        QTest::keyClick(box, static_cast<Qt::Key>(key));
+    });
+    reader.start(10);
+    QTest::mouseClick(Form1->tileButton(1), Qt::LeftButton);
+
+    QVERIFY(seen);
+    QCOMPARE(seen->text, QStringLiteral("Úspěšně jste odkryl obrázek č. 1. Pro odkrývání jiného obrázku vyberte vyšší level."));
+    QCOMPARE(seen->title, applicationTitle());
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(!seen->okHasIcon);
+    const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
+    QCOMPARE_LE((seen->centre - screenCentre).manhattanLength(), 2);
+    // Dismissed: the click has finished and the level counts as won.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(Form1->rules().LevelWon);
+}
+
+void GameWindowTest::applicationTitleComesFromTheProgramFile_data()
+{
+    QTest::addColumn<QString>("programFile");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the game itself") << QStringLiteral("/usr/games/kachlikovna") << QStringLiteral("kachlikovna");
+    QTest::newRow("upper case with extension") << QStringLiteral("C:/Hry/KACHLIKOVNA.EXE") << QStringLiteral("Kachlikovna");
+    QTest::newRow("cut at the first dot") << QStringLiteral("/opt/Kachlíkovna.v2.bin") << QStringLiteral("Kachlíkovna");
+    QTest::newRow("first letter kept as it is") << QStringLiteral("/opt/mIxEd") << QStringLiteral("mixed");
+    QTest::newRow("Czech letters lowered") << QStringLiteral("/home/hráč/ŽLUŤOUČKÝ KŮŇ.exe")
+                                          << QStringLiteral("Žluťoučký kůň");
+    QTest::newRow("dots of the folder ignored") << QStringLiteral("/opt/hry.d/Hra") << QStringLiteral("Hra");
+}
+
+void GameWindowTest::applicationTitleComesFromTheProgramFile()
+{
+    // The title is the program file's name without path and from its first dot on, all but the first letter lowered.
+    QFETCH(QString, programFile);
+    QFETCH(QString, title);
+    QCOMPARE(applicationTitleFor(programFile), title);
+}
+
+WIDGET_TEST_MAIN(GameWindowTest)
+#include "GameWindowTest.moc"

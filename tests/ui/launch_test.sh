@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Starts the built game on an X display of its own, presses "Start" with the mouse, then closes the game window
+# as a window manager's close button would, and expects the program to end with status 0.
+#   launch_test.sh PROGRAM CLOSE_WINDOW
+set -euo pipefail
+
+program=$1
+close_window=$2
+
+work=$(mktemp -d)
+started=()
+finish() {
+  local pid
+  for pid in "${started[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${started[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/program.log" ]; then
+    echo "--- program output" >&2
+    cat "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+# Waits up to five seconds for a condition given as a command.
+wait_until() {
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The id of the shown window whose title is exactly $1, if there is one.
+shown_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+window_shown() { shown_window "$1" >/dev/null; }
+window_gone() { ! shown_window "$1" >/dev/null; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Position and size on screen as "x,y wxh"; without a window manager the frame adds nothing.
+placement() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                           /Width:/ {w=$2} /Height:/ {h=$2} END {print x "," y " " w "x" h}'
+}
+
+# A display of our own: Xvfb picks a free number and tells it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+started+=($!)
+wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+started+=("$program_pid")
+
+wait_until window_shown "Hlavní menu" || fail "the main menu window did not appear"
+main_menu=$(shown_window "Hlavní menu")
+[ "$(placement "$main_menu")" = "660,331 355x368" ] || fail "main menu at $(placement "$main_menu")"
+window_gone "Kachlíkovna" || fail "the game window is shown before Start"
+
+# "Start" is the button at (112, 32), 121 × 41, of the main menu's client area.
+xdotool mousemove --window "$main_menu" 172 52 click 1
+wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window"
+wait_until window_gone "Hlavní menu" || fail "Start did not hide the main menu"
+game=$(shown_window "Kachlíkovna")
+[ "$(placement "$game")" = "382,180 565x570" ] || fail "game window at $(placement "$game")"
+
+"$close_window" "$game" || fail "could not ask the game window to close"
+wait_until program_ended || fail "closing the game window did not end the program"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: Start shows the game, closing it ends the program with status 0"
