@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     prepareDisplay();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.kachlikovna.kachlikovna"));
     setUpApplication(application);
     createWindows();
     const int status = QApplication::exec();
