@@ -18,6 +18,7 @@ packages=(
   libgtest-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 install_missing() {
