@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Plays the built program on "hard core" under a display of its own, as fast as a player could click, and checks that
+# it keeps answering, that its memory levels off, and that "Konec" ends it with status 0.
+#   program_soak.sh PROGRAM SOAK_PROBE [--leaks-by-sanitizer]
+# The play first goes through all six pictures (each is decoded when first shown, so memory grows until then), then
+# goes on for KACHLIKOVNA_PROGRAM_SOAK_SECONDS (10 s unless set), over which resident memory must not grow. Under
+# AddressSanitizer freed memory is held back on purpose, so resident memory keeps growing whatever the program does:
+# --leaks-by-sanitizer leaves leaks to LeakSanitizer's report at exit, which fails the exit status check instead.
+set -euo pipefail
+
+program=$1
+probe=$2
+judge_memory=$([ "${3:-}" = --leaks-by-sanitizer ] && echo no || echo yes)
+judged_seconds=${KACHLIKOVNA_PROGRAM_SOAK_SECONDS:-10}
+# Getting through six pictures takes about 15 s; a sanitized build on a busy machine takes several times longer.
+warm_up_limit_seconds=240
+# The GUI thread must answer a ping within this, even in a sanitized build on a busy machine.
+ping_timeout_ms=3000
+# How much resident memory may grow over the judged play: the largest sample of its second half against its first.
+allowed_growth_kb=1024
+
+work=$(mktemp -d)
+started=()
+
+stop_everything() {
+  local i
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    kill "${started[i]}" 2>/dev/null || true
+    wait "${started[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop_everything EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  started+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+}
+
+# Runs a check until it succeeds, for up to 20 s.
+wait_for() {
+  for _ in $(seq 400); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+no_menu_open() { ! "$probe" menu; }
+no_congratulation() { ! "$probe" window kachlikovna >/dev/null; }
+
+# Waits for a shown window with exactly this title and prints its id.
+window_named() { wait_for "$probe" window "$1"; }
+
+# The game window's menus, worked with the keyboard once "Soubor" is open: a menu reached by the arrow keys opens
+# with its first item chosen, one opened by the mouse with none.
+menu_keys() {
+  xdotool mousemove --window "$game" 30 10 click 1
+  wait_for "$probe" menu || fail "the menu Soubor did not open"
+  sleep 0.05 # the menu takes the keyboard just after it appears
+  xdotool key "$@"
+  wait_for no_menu_open || fail "the menu stayed open after the keys $*"
+}
+choose_hard_core() { menu_keys Right Right Down Down Down Return; } # Obtížnost → hard core
+choose_higher_level() { menu_keys Down Down Return; }               # Soubor → Vyšší level
+choose_quit() { menu_keys Down Down Down Return; }                  # Soubor → Konec
+
+start_program() {
+  XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  started+=("$program_pid")
+  local menu
+  menu=$(window_named "Hlavní menu") || fail "the main menu window did not appear"
+  xdotool mousemove --window "$menu" 172 52 click 1 # "Start"
+  game=$(window_named "Kachlíkovna") || fail "the game window did not appear after Start"
+  choose_hard_core
+}
+
+# The congratulation is titled with the program file's name; Enter dismisses it.
+dismiss_congratulation() {
+  "$probe" window kachlikovna >/dev/null || return 1
+  xdotool key Return
+  wait_for no_congratulation || fail "the congratulation stayed open after Enter"
+}
+
+# Going on to the next level after each uncovered picture keeps the play going through all six pictures, each at
+# its level's hard core pace.
+go_on_after_uncovered_picture() {
+  dismiss_congratulation || return 0
+  choose_higher_level
+  choose_hard_core
+  pictures_uncovered=$((pictures_uncovered + 1))
+}
+
+# One move of the player: click the tile the window shows as clickable, or go on past an uncovered picture.
+play_once() {
+  local tile
+  if tile=$("$probe" enabled-tile "$game"); then
+    # shellcheck disable=SC2086 # the probe prints "X Y"
+    xdotool mousemove --window "$game" $tile mousedown 1 mouseup 1
+    clicks=$((clicks + 1))
+  else
+    go_on_after_uncovered_picture
+  fi
+}
+
+# Once a second: the program is alive, its window answers a ping, and its resident size goes to the record.
+check_on_program() {
+  kill -0 "$program_pid" 2>/dev/null || fail "the program died after $clicks clicks: $(cat "$work/program.log")"
+  local round_trip
+  round_trip=$("$probe" ping "$game" "$ping_timeout_ms") || fail "the game window stopped answering after $clicks clicks"
+  slowest_ping=$(awk -v a="$slowest_ping" -v b="$round_trip" 'BEGIN { print (b > a ? b : a) }')
+  awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status" >>"$1"
+}
+
+# Plays until the condition holds or the time is up; returns whether the condition came true.
+play_until() {
+  local condition=$1 deadline=$(($(now_ms) + $2 * 1000)) memory_record=$3 next_check
+  next_check=$(now_ms)
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    if [ "$(now_ms)" -ge "$next_check" ]; then
+      check_on_program "$memory_record"
+      next_check=$((next_check + 1000))
+    fi
+    $condition && return 0
+    play_once
+  done
+  return 1
+}
+
+every_picture_shown() { [ "$pictures_uncovered" -ge 5 ]; }
+never() { false; }
+
+check_memory_levels_off() {
+  awk -v allowed="$allowed_growth_kb" '
+    { resident[++n] = $1 }
+    END {
+      half = int(n / 2)
+      for (i = 1; i <= n; i++)
+        if (i <= half) { if (resident[i] > first) first = resident[i] }
+        else if (resident[i] > second) second = resident[i]
+      printf "resident memory over the judged play: up to %d kB in its first half, up to %d kB in its second\n", first, second
+      exit (n < 4 || second - first > allowed)
+    }' "$work/judged" || fail "resident memory kept growing (kB each second: $(tr '\n' ' ' <"$work/judged"))"
+}
+
+quit_and_check_status() {
+  sleep 0.3 # the last click may still be uncovering a picture
+  dismiss_congratulation || true
+  choose_quit
+  local waited=0 status=0
+  while kill -0 "$program_pid" 2>/dev/null && [ $waited -lt 300 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Soubor → Konec"
+  wait "$program_pid" || status=$?
+  [ $status -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+}
+
+clicks=0
+pictures_uncovered=0
+slowest_ping=0
+start_display
+start_program
+play_until every_picture_shown "$warm_up_limit_seconds" "$work/warm-up" ||
+  fail "the play did not get through six pictures in $warm_up_limit_seconds s ($pictures_uncovered uncovered)"
+echo "warm-up: $clicks clicks, all six pictures shown; resident kB each second: $(tr '\n' ' ' <"$work/warm-up")"
+play_until never "$judged_seconds" "$work/judged" || true
+echo "played on for $judged_seconds s: $clicks clicks and $pictures_uncovered pictures in all, slowest ping $slowest_ping ms"
+if [ "$judge_memory" = yes ]; then
+  check_memory_levels_off
+else
+  echo "resident memory not judged under AddressSanitizer (kB each second: $(tr '\n' ' ' <"$work/judged"))"
+fi
+quit_and_check_status
+echo "PASS"
