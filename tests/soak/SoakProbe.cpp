@@ -3,20 +3,15 @@
 //   soak_probe menu                     succeed while a popup menu is open
 //   soak_probe ping WINDOW TIMEOUT_MS   print the round trip of a _NET_WM_PING in ms; fail if none comes back in time
 //   soak_probe enabled-tile WINDOW      print the window coordinates of the clickable tile's centre; fail if none
-#include <xcb/xcb.h>
-
-#include <poll.h>
+#include "tests/soak/XcbDisplay.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -33,59 +28,24 @@ constexpr int CornerInset = 8;
 // A tile's number is drawn black only while the tile is enabled; greyed otherwise.
 constexpr int FewestGlyphPixels = 20;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> owned(T* reply)
-{
-    return Reply<T>(reply, &std::free);
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const std::string& name)
-{
-    const auto reply = owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-std::string windowTitle(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmName, xcb_atom_t utf8)
-{
-    const auto reply = owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, netWmName, utf8, 0, 1024), nullptr));
-    if (!reply)
-        return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                       static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-}
+using xclient::Display;
+using xclient::owned;
 
 enum class Kind { Window, Popup };
 
 // Whether a top-level is on screen, and as what: popup menus bypass the window manager, windows do not.
-bool isShown(xcb_connection_t* connection, xcb_window_t window, Kind kind)
+bool isShown(const Display& display, xcb_window_t window, Kind kind)
 {
-    const auto attributes =
-        owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto attributes = owned(xcb_get_window_attributes_reply(
+        display.connection(), xcb_get_window_attributes(display.connection(), window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
            (attributes->override_redirect != 0) == (kind == Kind::Popup);
 }
 
-std::vector<xcb_window_t> topLevels(xcb_connection_t* connection, xcb_screen_t* screen)
+int printWindowTitled(const Display& display, const std::string& title)
 {
-    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr));
-    if (!tree)
-        return {};
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    return {children, children + xcb_query_tree_children_length(tree.get())};
-}
-
-// Qt writes the UTF-8 title (_NET_WM_NAME) at once, while the older WM_NAME may lag behind: match the first.
-int printWindowTitled(xcb_connection_t* connection, xcb_screen_t* screen, const std::string& title)
-{
-    const xcb_atom_t netWmName = atom(connection, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
-    for (const xcb_window_t window : topLevels(connection, screen)) {
-        if (isShown(connection, window, Kind::Window) && windowTitle(connection, window, netWmName, utf8) == title) {
+    for (const xcb_window_t window : display.topLevels()) {
+        if (isShown(display, window, Kind::Window) && display.title(window) == title) {
             std::printf("%u\n", window);
             return EXIT_SUCCESS;
         }
@@ -93,62 +53,45 @@ int printWindowTitled(xcb_connection_t* connection, xcb_screen_t* screen, const 
     return EXIT_FAILURE;
 }
 
-int anyMenuOpen(xcb_connection_t* connection, xcb_screen_t* screen)
+int anyMenuOpen(const Display& display)
 {
-    for (const xcb_window_t window : topLevels(connection, screen))
-        if (isShown(connection, window, Kind::Popup))
+    for (const xcb_window_t window : display.topLevels())
+        if (isShown(display, window, Kind::Popup))
             return EXIT_SUCCESS;
     return EXIT_FAILURE;
 }
 
-// Waits for the next event, giving up when the deadline passes.
-xcb_generic_event_t* nextEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline)
+bool isPingReply(const xcb_generic_event_t& event, xcb_atom_t ping, xcb_window_t window)
 {
-    for (;;) {
-        if (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            return event;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || xcb_connection_has_error(connection))
-            return nullptr;
-        pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
-        poll(&socket, 1, static_cast<int>(left.count()));
-    }
-}
-
-bool isPingReply(const xcb_generic_event_t* event, xcb_atom_t ping, xcb_window_t window)
-{
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+    if (xclient::eventType(event) != XCB_CLIENT_MESSAGE)
         return false;
-    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(&event);
     return message->data.data32[0] == ping && message->data.data32[2] == window;
 }
 
 // A window manager's hang check: the program's GUI thread sends the ping back to the root window.
-int ping(xcb_connection_t* connection, xcb_screen_t* screen, xcb_window_t window, int timeoutMs)
+int ping(const Display& display, xcb_window_t window, int timeoutMs)
 {
     // Qt sends the answer with the masks StructureNotify and SubstructureRedirect; the first is ours to select.
-    const std::uint32_t watchRoot = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &watchRoot);
-    const xcb_atom_t ping = atom(connection, "_NET_WM_PING");
+    display.watchRoot(XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    const xcb_atom_t ping = display.atom("_NET_WM_PING");
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(connection, "WM_PROTOCOLS");
+    message.type = display.atom("WM_PROTOCOLS");
     message.data.data32[0] = ping;
     message.data.data32[1] = XCB_CURRENT_TIME;
     message.data.data32[2] = window;
 
-    const auto sent = std::chrono::steady_clock::now();
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    const auto sent = xclient::Clock::now();
+    xcb_send_event(display.connection(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(display.connection());
     const auto deadline = sent + std::chrono::milliseconds(timeoutMs);
-    while (xcb_generic_event_t* event = nextEvent(connection, deadline)) {
-        const bool answered = isPingReply(event, ping, window);
-        std::free(event);
-        if (answered) {
-            const std::chrono::duration<double, std::milli> roundTrip = std::chrono::steady_clock::now() - sent;
+    while (const xclient::Event event = display.nextEvent(deadline)) {
+        if (isPingReply(*event, ping, window)) {
+            const std::chrono::duration<double, std::milli> roundTrip = xclient::Clock::now() - sent;
             std::printf("%.1f\n", roundTrip.count());
             return EXIT_SUCCESS;
         }
@@ -187,7 +130,7 @@ public:
 
 private:
     int width_;
-    Reply<xcb_get_image_reply_t> reply_;
+    xclient::Reply<xcb_get_image_reply_t> reply_;
 };
 
 bool isButtonFace(Snapshot::Colour colour)
@@ -241,8 +184,9 @@ std::optional<Place> enabledTile(const Snapshot& snapshot)
     return found;
 }
 
-int printEnabledTile(xcb_connection_t* connection, xcb_window_t window)
+int printEnabledTile(const Display& display, xcb_window_t window)
 {
+    xcb_connection_t* connection = display.connection();
     const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!geometry || geometry->width < BoardLeft + BoardSide * TilePitch + 1 ||
         geometry->height < BoardTop + BoardSide * TilePitch + 1) {
@@ -276,27 +220,18 @@ int main(int argc, char* argv[])
     const std::string command = argv[1];
     const auto window = static_cast<xcb_window_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 0) : 0);
 
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection)) {
+    const Display display;
+    if (!display.isOpen()) {
         std::fprintf(stderr, "cannot open the display\n");
         return EXIT_FAILURE;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int skipped = 0; skipped < screenNumber; ++skipped)
-        xcb_screen_next(&screens);
-
-    int status = 0;
     if (command == "menu" && argc == 2)
-        status = anyMenuOpen(connection, screens.data);
-    else if (command == "window" && argc == 3)
-        status = printWindowTitled(connection, screens.data, argv[2]);
-    else if (command == "ping" && argc == 4)
-        status = ping(connection, screens.data, window, std::atoi(argv[3]));
-    else if (command == "enabled-tile" && argc == 3)
-        status = printEnabledTile(connection, window);
-    else
-        status = usage();
-    xcb_disconnect(connection);
-    return status;
+        return anyMenuOpen(display);
+    if (command == "window" && argc == 3)
+        return printWindowTitled(display, argv[2]);
+    if (command == "ping" && argc == 4)
+        return ping(display, window, std::atoi(argv[3]));
+    if (command == "enabled-tile" && argc == 3)
+        return printEnabledTile(display, window);
+    return usage();
 }
