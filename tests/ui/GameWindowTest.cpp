@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -164,6 +166,8 @@ private slots:
     void designFontsShowCzech();
     void picturesLieAsDesigned_data();
     void picturesLieAsDesigned();
+    void resizedWindowKeepsTheBoardInPlace_data();
+    void resizedWindowKeepsTheBoardInPlace();
     void lastTileShowsTheCongratulation_data();
     void lastTileShowsTheCongratulation();
     void applicationTitleComesFromTheProgramFile_data();
@@ -330,6 +334,34 @@ void GameWindowTest::picturesLieAsDesigned()
         }
     const auto uncovered = firstDifference(shown, seen);
     QVERIFY2(!uncovered, qPrintable(uncovered.value_or(QString())));
+}
+
+void GameWindowTest::resizedWindowKeepsTheBoardInPlace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("smaller than the board") << QSize(300, 300) << true;
+    QTest::newRow("larger than designed") << QSize(800, 700) << false;
+}
+
+void GameWindowTest::resizedWindowKeepsTheBoardInPlace()
+{
+    // Resized, the window keeps its controls in place: smaller it scrolls, larger the background fills the rest.
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolls);
+    Form1->resize(size);
+    auto* area = Form1->findChild<QScrollArea*>();
+    QVERIFY(area);
+    QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), scrolls);
+    QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    QCOMPARE(Form1->tileButton(36)->geometry(), QRect(416, 392, 65, 65));
+    QCOMPARE(Form1->picture(1)->geometry(), QRect(96, 72, 385, 385));
+    const QImage client = grabbed(Form1->client());
+    QCOMPARE_GE(client.width(), area->viewport()->width());
+    QCOMPARE_GE(client.height(), area->viewport()->height());
+    // The corners beside the board, at the far edges of whatever the window now shows.
+    QCOMPARE(client.pixel(client.width() - 1, 0), Form1->backgroundColour().rgb());
+    QCOMPARE(client.pixel(0, client.height() - 1), Form1->backgroundColour().rgb());
 }
 
 void GameWindowTest::lastTileShowsTheCongratulation_data()

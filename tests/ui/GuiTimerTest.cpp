@@ -47,11 +47,13 @@ public:
     {
         alarm_.setSingleShot(true);
         alarm_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&alarm_, &QTimer::timeout, [this, &log] { ticksBefore_ = log.count(); });
+        QObject::connect(&alarm_, &QTimer::timeout, [this, &log, earlier = log.count()] {
+            ticksBefore_ = log.count() - earlier;
+        });
         alarm_.start(milliseconds);
     }
 
-    // How many ticks came before this alarm, once it has gone off; -1 if it never does.
+    // How many ticks came between the start of this alarm and its end; -1 if it never ends.
     int ticksBefore() const
     {
         return QTest::qWaitFor([this] { return !alarm_.isActive(); }, 5000) ? ticksBefore_ : -1;
@@ -132,11 +134,13 @@ void GuiTimerTest::offTimerNeverTicks()
     QTest::qWait(120);
     QCOMPARE(log.count(), 0);
 
+    timer.setInterval(200);
     timer.setEnabled(true);
     QTest::qWait(20);
     timer.setEnabled(false);
-    QTest::qWait(120);
-    QCOMPARE(log.count(), 0);
+    const int ticksWhenOff = log.count();
+    QTest::qWait(300);
+    QCOMPARE(log.count(), ticksWhenOff);
 }
 
 void GuiTimerTest::equalIntervalKeepsTheCountdown()
@@ -158,10 +162,11 @@ void GuiTimerTest::differentIntervalRestartsTheCountdown()
     TickLog log(timer);
     timer.setEnabled(true);
     QTest::qWait(100);
+    const int earlier = log.count();
     const qint64 changed = log.now();
     timer.setInterval(300);
-    QVERIFY(log.waitForTicks(1));
-    QCOMPARE_GE(log.tick(0) - changed, ms(300));
+    QVERIFY(log.waitForTicks(earlier + 1));
+    QCOMPARE_GE(log.tick(earlier) - changed, ms(300));
 }
 
 void GuiTimerTest::switchingOnARunningTimerChangesNothing()
@@ -179,16 +184,17 @@ void GuiTimerTest::switchingOnARunningTimerChangesNothing()
 void GuiTimerTest::switchingOnFromOffWaitsAFullInterval()
 {
     // Switching a timer on from off starts a full interval, whatever was left of the countdown before.
-    GuiTimer timer(100);
+    GuiTimer timer(200);
     TickLog log(timer);
     timer.setEnabled(true);
-    QTest::qWait(60);
+    QTest::qWait(100);
     timer.setEnabled(false);
     QTest::qWait(20);
+    const int earlier = log.count();
     const qint64 switchedOn = log.now();
     timer.setEnabled(true);
-    QVERIFY(log.waitForTicks(1));
-    QCOMPARE_GE(log.tick(0) - switchedOn, ms(100));
+    QVERIFY(log.waitForTicks(earlier + 1));
+    QCOMPARE_GE(log.tick(earlier) - switchedOn, ms(200));
 }
 
 void GuiTimerTest::ticksNeverComeEarly()
