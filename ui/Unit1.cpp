@@ -3,6 +3,7 @@
 
 #include "ui/Application.h"
 #include "ui/Unit2.h"
+#include "ui/Unit4.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -56,7 +57,9 @@ const PicturePlace PicturePlaces[game::PictureCount] = {
 TForm1::TForm1()
     : Form(QStringLiteral("Kachlíkovna"), QPoint(382, 180), QSize(565, 570)),
       Timer1(new GuiTimer(DesignedInterval, this)),
-      Timer2(new GuiTimer(DesignedInterval, this))
+      Timer2(new GuiTimer(DesignedInterval, this)),
+      ColorDialog1(new ColorDialog(this)),
+      FontDialog1(new FontDialog({designFont(MsSansSerif, 13), palette().color(QPalette::WindowText)}, this))
 {
     setFont(designFont(Courier, 13));
     createMenu();
@@ -174,6 +177,39 @@ void TForm1::stedn1Click() { game_->stedn1Click(); }
 void TForm1::tk1Click() { game_->tk1Click(); }
 void TForm1::hardcore1Click() { game_->hardcore1Click(); }
 
-void TForm1::Barvapozad1Click() {}
-void TForm1::Fontpsma1Click() {}
-void TForm1::Oprogramu1Click() {}
+// The appearance commands pause the game around their chooser; a game paused before ends paused again.
+void TForm1::Barvapozad1Click()
+{
+    Pauza1Click();
+    if (ColorDialog1->execute())
+        setBackgroundColour(ColorDialog1->colour());
+    Pauza1Click();
+}
+
+void TForm1::Fontpsma1Click()
+{
+    Pauza1Click();
+    if (FontDialog1->execute())
+        setTileFont(FontDialog1->textFont());
+    Pauza1Click();
+}
+
+void TForm1::setTileFont(const TextFont& textFont)
+{
+    for (QPushButton* tile : tileButtons_) {
+        tile->setFont(textFont.font);
+        // A disabled tile keeps its greyed number: that is how the player tells the clickable one.
+        QPalette palette = tile->palette();
+        palette.setColor(QPalette::Active, QPalette::ButtonText, textFont.colour);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, textFont.colour);
+        tile->setPalette(palette);
+        setScript(*tile, textFont.script);
+    }
+}
+
+void TForm1::Oprogramu1Click()
+{
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Form4->showModal();
+}

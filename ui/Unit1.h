@@ -2,7 +2,9 @@
 #pragma once
 
 #include "game/Game.h"
+#include "ui/ColorDialog.h"
 #include "ui/Controls.h"
+#include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/GuiTimer.h"
 #include "ui/PictureBox.h"
@@ -39,8 +41,15 @@ public:
     void Fontpsma1Click();
     void Oprogramu1Click();
 
+    // Gives tiles 1 … 36, hidden ones too, in index order, one font with its colour and script.
+    void setTileFont(const TextFont& textFont);
+
     GuiTimer* Timer1;  // growth
     GuiTimer* Timer2;  // rotation
+
+    // The choosers keep their last confirmed value for the whole run.
+    ColorDialog* ColorDialog1;
+    FontDialog* FontDialog1;
 
     QMenu* Soubor1;
     QAction* Novhra1;

@@ -2,11 +2,82 @@
 #include "ui/Unit4.h"
 
 #include "ui/Application.h"
+#include "ui/Unit1.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4() : Form(QStringLiteral("Form4"), QPoint(602, 210), QSize(391, 352))
+namespace {
+
+constexpr int PenWidth = 5;
+constexpr std::uint32_t AnimationInterval = 100;
+
+// A sweep colour keeps red in its lowest byte and blue in its highest.
+QColor penColour(std::uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+}  // namespace
+
+TForm4::TForm4()
+    : Form(QStringLiteral("Form4"), QPoint(602, 210), QSize(391, 352)),
+      Image1(new DrawingArea(client())),
+      Label1(new QLabel(QStringLiteral("Kachlíkovna"), client())),
+      Label3(new QLabel(QStringLiteral("2026"), client())),
+      Label2(new QLabel(QStringLiteral("© 2026, GPLv3+"), client())),
+      Button1(new QPushButton(QStringLiteral("OK"), client())),
+      Timer1(new GuiTimer(AnimationInterval, this))
 {
     setFont(designFont(MsSansSerif, 13));
     setBackgroundColour(palette().color(QPalette::Button));
+    Image1->setGeometry(16, 16, 345, 153);
+    connect(Image1, &DrawingArea::clicked, this, &TForm4::Image1Click);
+
+    Label1->setFont(designFont(MsSansSerif, 18));
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label2->setFont(designFont(MsSansSerif, 12));
+    // The labels size themselves to their text from their designed corners.
+    Label1->move(88, 184);
+    Label3->move(88, 216);
+    Label2->move(88, 240);
+    for (QLabel* label : {Label1, Label3, Label2})
+        label->adjustSize();
+
+    Button1->setGeometry(256, 272, 105, 25);
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(Timer1, &GuiTimer::tick, this, &TForm4::Timer1Timer);
+}
+
+void TForm4::Button1Click() { close(); }
+
+// However the window closes, the game runs again and the next sweep starts from SweepY 1.
+void TForm4::FormClose()
+{
+    Form1->Timer1->setEnabled(true);
+    Form1->Timer2->setEnabled(true);
+    sweep_.SweepY = 1;
+}
+
+void TForm4::Image1Click()
+{
+    Canvas& canvas = Image1->canvas();
+    canvas.setPenWidth(PenWidth);
+    canvas.moveTo({0, 0});
+    Timer1->setEnabled(true);
+}
+
+void TForm4::Timer1Timer()
+{
+    const SweepStroke stroke = sweep_.tick();
+    Canvas& canvas = Image1->canvas();
+    canvas.setPenColour(penColour(stroke.colour));
+    canvas.lineTo({stroke.x, stroke.y});
+    if (sweep_.finished())
+        Timer1->setEnabled(false);
 }

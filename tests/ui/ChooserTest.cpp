@@ -1,0 +1,259 @@
+// The game menu's "Barva pozadí" and "Font písma": pause toggles around the game window's choosers.
+#include "tests/ui/GameWindowProbe.h"
+#include "tests/ui/ModalAnswer.h"
+#include "tests/ui/WidgetTestMain.h"
+#include "ui/Application.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+QAction* menuCommand(const QString& caption)
+{
+    for (QAction* action : Form1->Nastaven1->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+// The family, style and size lists of the font chooser, in that order.
+QList<QListView*> fontLists(FontDialog& chooser)
+{
+    return chooser.fontList()->findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+}
+
+void choose(QListView* list, const QString& entry)
+{
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, entry, 1,
+                                                       Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(entry));
+    list->setCurrentIndex(found.first());
+}
+
+void chooseScript(FontDialog& chooser, QFontDatabase::WritingSystem script)
+{
+    chooser.scriptBox()->setCurrentIndex(script);
+    emit chooser.scriptBox()->activated(script);
+}
+
+const QString ColourCommand = QStringLiteral("Barva pozadí");
+const QString FontCommand = QStringLiteral("Font písma");
+
+}  // namespace
+
+class ChooserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        createWindows();
+        Form2->Button1->click();
+    }
+    void cleanup() { destroyWindows(); }
+
+    void cancelledChooserOnlyTogglesPause_data();
+    void cancelledChooserOnlyTogglesPause();
+    void colourChooserOpensAtLastConfirmedColour();
+    void confirmedFontReachesEveryTileOfAPausedGame();
+    void untouchedFontChooserKeepsItsFont();
+};
+
+void ChooserTest::cancelledChooserOnlyTogglesPause_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("pausedWhileOpen");
+    QTest::addColumn<bool>("ticksWhileOpen");
+    QTest::addColumn<int>("enabledWhileOpen");
+    QTest::addColumn<bool>("pausedAfter");
+    QTest::addColumn<int>("enabledAfter");
+    QTest::addColumn<int>("visibleAfter");
+
+    for (const QString& command : {ColourCommand, FontCommand}) {
+        const QByteArray name = command.toUtf8();
+        QTest::newRow((name + ", running").constData()) << command << "running" << true << false << 0 << false << 1 << 36;
+        QTest::newRow((name + ", paused").constData()) << command << "paused" << false << true << 1 << true << 0 << 36;
+        QTest::newRow((name + ", uncovered").constData()) << command << "uncovered" << true << false << 0 << false << 0 << 0;
+    }
+}
+
+// Each chooser pauses the game while it is open and toggles the pause back after; cancelling changes no more.
+void ChooserTest::cancelledChooserOnlyTogglesPause()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, before);
+    QFETCH(bool, pausedWhileOpen);
+    QFETCH(bool, ticksWhileOpen);
+    QFETCH(int, enabledWhileOpen);
+    QFETCH(bool, pausedAfter);
+    QFETCH(int, enabledAfter);
+    QFETCH(int, visibleAfter);
+
+    if (before == "paused")
+        Form1->Pauza1Click();
+    if (before == "uncovered")
+        uncoverPicture();
+    Form1->Timer1->setInterval(20);
+    Form1->Timer2->setInterval(20);
+    const QColor background = Form1->backgroundColour();
+    const QFont tileFont = Form1->tileButton(1)->font();
+    QSignalSpy rotationTicks(Form1->Timer2, &GuiTimer::tick);
+
+    GameState whileOpen{};
+    qsizetype ticksOpen = 0;
+    answerModal([&](QWidget& chooser) {
+        whileOpen = gameState();
+        const qsizetype ticksBefore = rotationTicks.count();
+        QTest::qWait(150);
+        ticksOpen = rotationTicks.count() - ticksBefore;
+        clickButton(chooser, QStringLiteral("Zrušit"));
+    });
+    menuCommand(command)->trigger();
+
+    QCOMPARE(whileOpen.paused, pausedWhileOpen);
+    QCOMPARE(whileOpen.timersOn, !pausedWhileOpen);
+    QCOMPARE(whileOpen.enabledTiles, enabledWhileOpen);
+    QCOMPARE(ticksOpen > 0, ticksWhileOpen);
+    const GameState after = gameState();
+    QCOMPARE(after.paused, pausedAfter);
+    QCOMPARE(after.timersOn, !pausedAfter);
+    QCOMPARE(after.enabledTiles, enabledAfter);
+    QCOMPARE(after.visibleTiles, visibleAfter);
+    QCOMPARE(Form1->backgroundColour(), background);
+    QCOMPARE(Form1->tileButton(1)->font(), tileFont);
+}
+
+// The colour chooser opens at black, then at the colour last confirmed; a cancelled colour is forgotten.
+void ChooserTest::colourChooserOpensAtLastConfirmedColour()
+{
+    const QColor green(0, 85, 0);
+    const QColor red(200, 0, 0);
+    const struct {
+        QColor picked;
+        QString button;
+        QColor shownAtOpen;
+        QColor backgroundAfter;
+    } visits[] = {
+        {green, QStringLiteral("OK"), Qt::black, green},
+        {red, QStringLiteral("Zrušit"), green, green},
+        {red, QStringLiteral("Zrušit"), green, green},
+    };
+    for (const auto& visit : visits) {
+        QColor shown;
+        answerModal([&](QWidget& window) {
+            auto& chooser = static_cast<QColorDialog&>(window);
+            shown = chooser.currentColor();
+            chooser.setCurrentColor(visit.picked);
+            clickButton(chooser, visit.button);
+        });
+        menuCommand(ColourCommand)->trigger();
+        QCOMPARE(shown, visit.shownAtOpen);
+        QCOMPARE(Form1->backgroundColour(), visit.backgroundAfter);
+    }
+}
+
+// A confirmed font goes with its colour and script to all 36 tiles, hidden ones too; a paused game stays paused,
+// and the chooser opens next time at that font.
+void ChooserTest::confirmedFontReachesEveryTileOfAPausedGame()
+{
+    Form1->tileButton(1)->click();
+    QVERIFY(Form1->tileButton(1)->isHidden());
+    Form1->Pauza1Click();
+
+    answerModal([](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        chooseScript(chooser, QFontDatabase::Greek);
+        const QList<QListView*> lists = fontLists(chooser);
+        choose(lists[0], QStringLiteral("Liberation Serif"));
+        choose(lists[1], QStringLiteral("Bold Italic"));
+        choose(lists[2], QStringLiteral("20"));
+        chooser.colourBox()->setCurrentIndex(chooser.colourBox()->findText(QStringLiteral("Červená")));
+        clickButton(chooser, QStringLiteral("OK"));
+    });
+    menuCommand(FontCommand)->trigger();
+
+    const GameState after = gameState();
+    QVERIFY(after.paused);
+    QVERIFY(!after.timersOn);
+    QCOMPARE(after.enabledTiles, 0);
+    const QColor red(0xFF, 0, 0);
+    for (int index = 1; index <= game::TileCount; ++index) {
+        const QPushButton* tile = Form1->tileButton(index);
+        QCOMPARE(tile->font().family(), QStringLiteral("Liberation Serif"));
+        QVERIFY(tile->font().bold());
+        QVERIFY(tile->font().italic());
+        QCOMPARE(tile->font().pointSize(), 20);
+        QCOMPARE(tile->palette().color(QPalette::Active, QPalette::ButtonText), red);
+        // A disabled tile keeps the greyed number that tells it from the clickable one.
+        QVERIFY(tile->palette().color(QPalette::Disabled, QPalette::ButtonText) != red);
+        QCOMPARE(scriptOf(*tile), QFontDatabase::Greek);
+    }
+
+    QString familyShown;
+    QString colourShown;
+    int scriptShown = -1;
+    answerModal([&](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        familyShown = fontLists(chooser)[0]->currentIndex().data().toString();
+        colourShown = chooser.colourBox()->currentText();
+        scriptShown = chooser.scriptBox()->currentIndex();
+        clickButton(chooser, QStringLiteral("Zrušit"));
+    });
+    menuCommand(FontCommand)->trigger();
+    QCOMPARE(familyShown, QStringLiteral("Liberation Serif"));
+    QCOMPARE(colourShown, QStringLiteral("Červená"));
+    QCOMPARE(scriptShown, int(QFontDatabase::Greek));
+}
+
+// Confirming the chooser untouched gives the tiles its own font exactly; changing only the size keeps its style,
+// which Qt's list would otherwise replace by its first entry.
+void ChooserTest::untouchedFontChooserKeepsItsFont()
+{
+    const QFont designed = designFont(MsSansSerif, 13);
+    QFont listedAtOpen;
+    answerModal([&](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        listedAtOpen = chooser.fontList()->currentFont();
+        clickButton(chooser, QStringLiteral("OK"));
+    });
+    menuCommand(FontCommand)->trigger();
+
+    QCOMPARE(listedAtOpen.styleName(), QFontInfo(designed).styleName());
+    for (int index = 1; index <= game::TileCount; ++index) {
+        const QPushButton* tile = Form1->tileButton(index);
+        QCOMPARE(tile->font().family(), designed.family());
+        QCOMPARE(tile->font().pixelSize(), 13);
+        QVERIFY(!tile->font().bold());
+        QVERIFY(!tile->font().italic());
+        QCOMPARE(tile->palette().color(QPalette::Active, QPalette::ButtonText),
+                 Form1->palette().color(QPalette::WindowText));
+        QCOMPARE(scriptOf(*tile), QFontDatabase::Any);
+    }
+
+    answerModal([](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        choose(fontLists(chooser)[2], QStringLiteral("12"));
+        clickButton(chooser, QStringLiteral("OK"));
+    });
+    menuCommand(FontCommand)->trigger();
+
+    const QFont resized = Form1->tileButton(36)->font();
+    QCOMPARE(resized.family(), QFontInfo(designed).family());
+    QCOMPARE(resized.pointSize(), 12);
+    QVERIFY(!resized.bold());
+    QVERIFY(!resized.italic());
+}
+
+WIDGET_TEST_MAIN(ChooserTest)
+
+#include "ChooserTest.moc"

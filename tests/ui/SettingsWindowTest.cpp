@@ -1,0 +1,138 @@
+// The settings window: its OK applies the chosen difficulty preset, its buttons reach the game window's choosers.
+#include "tests/ui/GameWindowProbe.h"
+#include "tests/ui/ModalAnswer.h"
+#include "tests/ui/WidgetTestMain.h"
+#include "ui/Application.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QColorDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The menu's difficulty marks in table order: lehká, střední, těžká, hard core.
+QList<bool> difficultyMarks()
+{
+    return {Form1->lehk1->isChecked(), Form1->stedn1->isChecked(), Form1->tk1->isChecked(),
+            Form1->hardcore1->isChecked()};
+}
+
+QRadioButton* radioButton(int number)
+{
+    return QList<QRadioButton*>{Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3,
+                                Form3->RadioButton4}[number - 1];
+}
+
+// Opens the settings window from the main menu, lets `answer` work in it, and returns once it has closed.
+void visitSettings(std::function<void()> answer)
+{
+    answerModal([answer = std::move(answer)](QWidget&) { answer(); });
+    Form2->Button3->click();
+}
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { createWindows(); }
+    void cleanup() { destroyWindows(); }
+
+    void okAppliesTheCheckedPreset_data();
+    void okAppliesTheCheckedPreset();
+    void closeButtonAppliesNothingAndRadioKeepsItsState();
+    void choosersApplyWithoutPausing();
+};
+
+void SettingsWindowTest::okAppliesTheCheckedPreset_data()
+{
+    QTest::addColumn<int>("radio");  // 0: left as it opened
+    QTest::addColumn<uint>("interval");
+    QTest::addColumn<int>("speedStep");
+    QTest::addColumn<QList<bool>>("marks");
+
+    QTest::newRow("untouched") << 0 << 2000u << 2 << QList<bool>{false, false, true, false};
+    QTest::newRow("Lehká") << 1 << 10000u << 5 << QList<bool>{true, false, false, false};
+    QTest::newRow("Střední") << 2 << 5000u << 4 << QList<bool>{false, true, false, false};
+    QTest::newRow("Těžká") << 3 << 2000u << 2 << QList<bool>{false, false, true, false};
+    QTest::newRow("Hard core") << 4 << 1000u << 1 << QList<bool>{false, false, false, true};
+}
+
+// OK closes the window and applies the checked preset: both intervals at its base, its step, its menu mark.
+void SettingsWindowTest::okAppliesTheCheckedPreset()
+{
+    QFETCH(int, radio);
+    QFETCH(uint, interval);
+    QFETCH(int, speedStep);
+    QFETCH(QList<bool>, marks);
+
+    visitSettings([radio] {
+        if (radio > 0)
+            radioButton(radio)->click();
+        Form3->Button1->click();
+    });
+
+    QVERIFY(Form3->isHidden());
+    QCOMPARE(Form1->Timer1->interval(), interval);
+    QCOMPARE(Form1->Timer2->interval(), interval);
+    QCOMPARE(Form1->rules().SpeedStep, speedStep);
+    QCOMPARE(difficultyMarks(), marks);
+}
+
+// Closing by the window's close button applies nothing, and the radio buttons open as they were left.
+void SettingsWindowTest::closeButtonAppliesNothingAndRadioKeepsItsState()
+{
+    visitSettings([] {
+        Form3->RadioButton4->click();
+        Form3->close();
+    });
+    QCOMPARE(Form1->Timer1->interval(), 2000u);
+    QCOMPARE(Form1->Timer2->interval(), 2000u);
+    QCOMPARE(Form1->rules().SpeedStep, 0);
+    QCOMPARE(difficultyMarks(), (QList<bool>{false, false, true, false}));
+
+    QList<bool> radiosAtReopening;
+    visitSettings([&] {
+        for (int number = 1; number <= 4; ++number)
+            radiosAtReopening << radioButton(number)->isChecked();
+        Form3->Button1->click();
+    });
+    QCOMPARE(radiosAtReopening, (QList<bool>{false, false, false, true}));
+    QCOMPARE(Form1->Timer1->interval(), 1000u);
+}
+
+// The settings window's colour and font buttons apply the chooser's choice with no pause toggle around it.
+void SettingsWindowTest::choosersApplyWithoutPausing()
+{
+    const QColor green(0, 85, 0);
+    visitSettings([&] {
+        answerModal([&](QWidget& window) {
+            static_cast<QColorDialog&>(window).setCurrentColor(green);
+            clickButton(window, QStringLiteral("OK"));
+        });
+        Form3->Button2->click();
+        answerModal([](QWidget& window) { clickButton(window, QStringLiteral("OK")); });
+        Form3->Button3->click();
+        Form3->close();
+    });
+
+    QCOMPARE(Form1->backgroundColour(), green);
+    for (int index = 1; index <= game::TileCount; ++index)
+        QCOMPARE(Form1->tileButton(index)->font().family(), MsSansSerif);
+    // Toggles would have left the game running: its timers on and a tile chosen.
+    const GameState after = gameState();
+    QVERIFY(!after.paused);
+    QVERIFY(!after.timersOn);
+    QCOMPARE(Form1->rules().SpeedStep, 0);
+}
+
+WIDGET_TEST_MAIN(SettingsWindowTest)
+
+#include "SettingsWindowTest.moc"

@@ -1,0 +1,18 @@
+// The game window's colour chooser: Qt's colour dialog that opens at the colour last confirmed.
+#include "ui/ColorDialog.h"
+
+ColorDialog::ColorDialog(QWidget* parent) : QColorDialog(parent)
+{
+    // Qt's own dialog speaks Czech through its translation; a desktop's native one might not.
+    setOption(DontUseNativeDialog);
+}
+
+bool ColorDialog::execute()
+{
+    // A cancelled visit may have left another colour showing.
+    setCurrentColor(colour_);
+    if (exec() != Accepted)
+        return false;
+    colour_ = selectedColor();
+    return true;
+}

@@ -1,0 +1,174 @@
+// The game window's font chooser: face, size and style from Qt's font list, with a text colour and a script.
+#include "ui/FontDialog.h"
+
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr char ScriptProperty[] = "script";
+
+struct NamedColour {
+    const char* name;
+    QRgb rgb;
+};
+
+// The sixteen colours of the classic palette, in its order.
+constexpr std::array<NamedColour, 16> ClassicColours{{
+    {"Černá", 0x000000},
+    {"Tmavě červená", 0x800000},
+    {"Tmavě zelená", 0x008000},
+    {"Olivová", 0x808000},
+    {"Tmavě modrá", 0x000080},
+    {"Fialová", 0x800080},
+    {"Modrozelená", 0x008080},
+    {"Šedá", 0x808080},
+    {"Stříbrná", 0xC0C0C0},
+    {"Červená", 0xFF0000},
+    {"Zelená", 0x00FF00},
+    {"Žlutá", 0xFFFF00},
+    {"Modrá", 0x0000FF},
+    {"Purpurová", 0xFF00FF},
+    {"Azurová", 0x00FFFF},
+    {"Bílá", 0xFFFFFF},
+}};
+constexpr int ClassicColourCount = int(ClassicColours.size());
+
+QIcon swatch(const QColor& colour)
+{
+    QPixmap pixmap(16, 12);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::gray);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
+}
+
+// The font as Qt's list names it: the installed face with its style name, in points. Handed a font without a
+// style name, the list would preselect its first style, often bold italic, instead of the font's own.
+QFont listedFont(const QFont& font)
+{
+    const QFontInfo resolved(font);
+    QFont listed(resolved.family());
+    listed.setStyleName(resolved.styleName());
+    listed.setPointSize(resolved.pointSize());
+    listed.setUnderline(font.underline());
+    listed.setStrikeOut(font.strikeOut());
+    return listed;
+}
+
+}  // namespace
+
+void setScript(QWidget& widget, QFontDatabase::WritingSystem script) { widget.setProperty(ScriptProperty, int(script)); }
+
+QFontDatabase::WritingSystem scriptOf(const QWidget& widget)
+{
+    return static_cast<QFontDatabase::WritingSystem>(widget.property(ScriptProperty).toInt());
+}
+
+FontDialog::FontDialog(const TextFont& initial, QWidget* parent)
+    : QDialog(parent),
+      fontList_(new QFontDialog(this)),
+      scriptBox_(fontList_->findChild<QComboBox*>()),
+      sample_(fontList_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))),
+      colourBox_(new QComboBox(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("Zrušit"), this)),
+      chosen_(initial)
+{
+    setWindowTitle(QStringLiteral("Písmo"));
+    fontList_->setWindowFlags(Qt::Widget);
+    fontList_->setSizeGripEnabled(false);
+    fontList_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Enter in the font list confirms and Escape cancels; the list then hides itself, but stays part of us.
+    connect(fontList_, &QDialog::finished, this, [this](int result) {
+        fontList_->show();
+        done(result);
+    });
+    createColourBox();
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* colourLabel = new QLabel(QStringLiteral("&Barva:"), this);
+    colourLabel->setBuddy(colourBox_);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(colourLabel);
+    bottomRow->addWidget(colourBox_);
+    bottomRow->addStretch();
+    bottomRow->addWidget(okButton_);
+    bottomRow->addWidget(cancelButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fontList_);
+    layout->addLayout(bottomRow);
+}
+
+void FontDialog::createColourBox()
+{
+    for (const NamedColour& named : ClassicColours) {
+        const QColor colour(named.rgb);
+        colourBox_->addItem(swatch(colour), QString::fromUtf8(named.name), colour);
+    }
+    // The sample shows the text in the colour it will have.
+    connect(colourBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!sample_)
+            return;
+        QPalette palette = sample_->palette();
+        palette.setColor(QPalette::Text, colourBox_->currentData().value<QColor>());
+        sample_->setPalette(palette);
+    });
+}
+
+bool FontDialog::execute()
+{
+    showChosen();
+    if (exec() != Accepted)
+        return false;
+    chosen_ = confirmed();
+    return true;
+}
+
+void FontDialog::showChosen()
+{
+    // The family list follows the script box only when the box is activated, so the script goes in first.
+    scriptBox_->setCurrentIndex(chosen_.script);
+    emit scriptBox_->activated(chosen_.script);
+    fontList_->setCurrentFont(listedFont(chosen_.font));
+    offered_ = fontList_->currentFont();
+    showColour(chosen_.colour);
+}
+
+void FontDialog::showColour(const QColor& colour)
+{
+    for (int index = 0; index < ClassicColourCount; ++index)
+        if (colourBox_->itemData(index).value<QColor>().rgb() == colour.rgb()) {
+            colourBox_->setCurrentIndex(index);
+            return;
+        }
+    // A colour outside the sixteen, such as the desktop's own text colour, gets a place of its own at the end.
+    if (colourBox_->count() > ClassicColourCount)
+        colourBox_->removeItem(ClassicColourCount);
+    colourBox_->addItem(swatch(colour), QStringLiteral("Vlastní"), colour);
+    colourBox_->setCurrentIndex(ClassicColourCount);
+}
+
+TextFont FontDialog::confirmed() const
+{
+    TextFont result = chosen_;
+    // The list speaks of the resolved face in points; an untouched list leaves our own font exactly as it was.
+    if (const QFont current = fontList_->currentFont(); current != offered_)
+        result.font = current;
+    result.colour = colourBox_->currentData().value<QColor>();
+    result.script = static_cast<QFontDatabase::WritingSystem>(scriptBox_->currentIndex());
+    return result;
+}
