@@ -49,7 +49,6 @@ TForm4::TForm4()
         label->adjustSize();
 
     Button1->setGeometry(256, 272, 105, 25);
-    Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Timer1, &GuiTimer::tick, this, &TForm4::Timer1Timer);
 }

@@ -110,12 +110,10 @@ void ChooserTest::cancelledChooserOnlyTogglesPause()
     QSignalSpy rotationTicks(Form1->Timer2, &GuiTimer::tick);
 
     GameState whileOpen{};
-    qsizetype ticksOpen = 0;
+    bool tickedWhileOpen = false;
     answerModal([&](QWidget& chooser) {
         whileOpen = gameState();
-        const qsizetype ticksBefore = rotationTicks.count();
-        QTest::qWait(150);
-        ticksOpen = rotationTicks.count() - ticksBefore;
+        tickedWhileOpen = rotationTicks.wait(300);
         clickButton(chooser, QStringLiteral("Zrušit"));
     });
     menuCommand(command)->trigger();
@@ -123,7 +121,7 @@ void ChooserTest::cancelledChooserOnlyTogglesPause()
     QCOMPARE(whileOpen.paused, pausedWhileOpen);
     QCOMPARE(whileOpen.timersOn, !pausedWhileOpen);
     QCOMPARE(whileOpen.enabledTiles, enabledWhileOpen);
-    QCOMPARE(ticksOpen > 0, ticksWhileOpen);
+    QCOMPARE(tickedWhileOpen, ticksWhileOpen);
     const GameState after = gameState();
     QCOMPARE(after.paused, pausedAfter);
     QCOMPARE(after.timersOn, !pausedAfter);
