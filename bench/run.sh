@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the benchmark in a tree of its own and prints its figures: start-up, memory and idle CPU of the game under
+# Xvfb beside a bare Qt window and a game-shaped one (medians of KACHLIKOVNA_BENCH_RUNS runs, 7 unless set), then
+# the rules' cost per click, growth tick and activation over a million of each.
+#   bench/run.sh
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build-bench"
+runs=${KACHLIKOVNA_BENCH_RUNS:-7}
+# Beyond what ./build.sh installs for the game and its tests.
+packages=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev)
+
+install_missing() {
+  local missing=() package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages; install them as root, then run this again:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_benchmark() {
+  [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKACHLIKOVNA_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target kachlikovna bare_window game_shaped_window startup_bench rules_bench \
+    >/dev/null
+}
+
+work=$(mktemp -d)
+display_pid=
+stop_display() {
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null && wait "$display_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap stop_display EXIT
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  display_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+}
+
+machine() {
+  echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)"
+}
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+install_missing
+build_benchmark
+start_display
+export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$work
+
+echo "Machine: $(machine)"
+echo "Load average (1, 5, 15 min) before: $(load)"
+echo
+"$build/bench/startup_bench" "$runs" "$build/ui/kachlikovna" "$build/bench/bare_window" \
+  "$build/bench/game_shaped_window"
+echo
+echo "The rules on a fake board, as a fast player plays hard core (medians of $runs repetitions of a million events):"
+"$build/bench/rules_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2>&1 |
+  grep -E '^(Benchmark|-+$|timeEach)' | grep -Ev '_(mean|stddev) '
+echo
+echo "Load average (1, 5, 15 min) after: $(load)"
