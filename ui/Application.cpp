@@ -1,10 +1,28 @@
-// What the whole program sets up once: device pixels, Czech for Qt's own texts, and the design's font faces.
+// What the whole program sets up once: device pixels, Czech for Qt's own texts, the design's font faces, and
+// how the picture controls present themselves to a screen reader.
 #include "ui/Application.h"
 
+#include "ui/DrawingArea.h"
+#include "ui/PictureBox.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// The level pictures and the About drawing area are pictures to a screen reader, not empty panels.
+QAccessibleInterface* pictureAccessibility(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) ||
+        className == QLatin1String(DrawingArea::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
 
 void prepareDisplay()
 {
@@ -24,6 +42,7 @@ void setUpApplication(QApplication& application)
     QFont::insertSubstitutions(Courier, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     application.setFont(designFont(MsSansSerif, 13));
+    QAccessible::installFactory(pictureAccessibility);
 }
 
 QFont designFont(const QString& face, int pixelSize, bool bold)

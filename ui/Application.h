@@ -1,4 +1,5 @@
-// What the whole program sets up once: device pixels, Czech for Qt's own texts, and the design's font faces.
+// What the whole program sets up once: device pixels, Czech for Qt's own texts, the design's font faces, and
+// how the picture controls present themselves to a screen reader.
 #pragma once
 
 #include <QFont>
@@ -9,7 +10,8 @@ class QApplication;
 // Before the QApplication exists: design pixels are device pixels, no automatic scaling.
 void prepareDisplay();
 
-// After it exists: Qt's dialogs and buttons speak Czech, and the design's faces map to installed ones.
+// After it exists: Qt's dialogs and buttons speak Czech, the design's faces map to installed ones, and the
+// picture controls speak as pictures.
 void setUpApplication(QApplication& application);
 
 // A font of the design, its size a character height in pixels.

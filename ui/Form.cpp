@@ -11,6 +11,8 @@ Form::Form(const QString& caption, QPoint position, QSize outerSize)
     setWindowTitle(caption);
     setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control in the designed order; the scroll area is no stop of its own.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(client_);
     client_->setAutoFillBackground(true);

@@ -6,6 +6,7 @@
 #include "ui/Unit4.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
 
 TForm1* Form1 = nullptr;
@@ -27,13 +28,27 @@ constexpr int TileAtPlace[6][6] = {
     {25, 28, 30, 32, 34, 36},
 };
 
-QPoint tilePosition(int index)
+struct Place {
+    int row;
+    int column;
+};
+
+// Row and column of a tile, both counted from 0 at the top left.
+Place tilePlace(int index)
 {
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 6; ++column)
             if (TileAtPlace[row][column] == index)
-                return BoardOrigin + QPoint(TilePitch * column, TilePitch * row);
+                return {row, column};
     return {};
+}
+
+QPoint tilePosition(Place place) { return BoardOrigin + QPoint(TilePitch * place.column, TilePitch * place.row); }
+
+// What a screen reader says besides the tile's number: where on the board it stands.
+QString placeDescription(Place place)
+{
+    return QStringLiteral("řádek %1, sloupec %2").arg(place.row + 1).arg(place.column + 1);
 }
 
 struct PicturePlace {
@@ -118,6 +133,9 @@ void TForm1::createPictures()
         picture->setObjectName(QStringLiteral("Image%1").arg(index));
         picture->setGeometry(place.geometry);
         picture->setVisible(index == 1);
+        picture->setAccessibleName(QStringLiteral("Obrázek %1").arg(index));
+        picture->setAccessibleDescription(
+            QStringLiteral("Obrázek %1. levelu, který se odkrývá pod kachlíky").arg(index));
         pictures_[index - 1] = picture;
         pictureControls_.emplace_back(*picture);
     }
@@ -132,7 +150,11 @@ void TForm1::createTiles()
         auto* button = new QPushButton(QStringLiteral("1"), client());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(index));
         button->setFont(tileFont);
-        button->setGeometry(QRect(tilePosition(index), QSize(TileSize, TileSize)));
+        const Place place = tilePlace(index);
+        button->setGeometry(QRect(tilePosition(place), QSize(TileSize, TileSize)));
+        // The spoken name stays the caption, so it says the number as it changes.
+        button->setAccessibleDescription(placeDescription(place));
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { Button1Click(index); });
         tileButtons_[index - 1] = button;
         tileControls_.emplace_back(*button);
@@ -154,6 +176,20 @@ void TForm1::FormCreate()
     controls.messageBox = &messageBox_;
     game_.emplace(controls);
     game_->create();
+}
+
+// Keyboard play: the tile that becomes clickable takes the focus, so Space clicks it without a search by Tab
+// and a screen reader announces it. A key pressed on a tile shows the focus frame, as a Tab would.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ShowToParent) {
+        auto* tile = static_cast<QWidget*>(watched);
+        if (tile->isEnabled() && !tile->isHidden())
+            tile->setFocus(Qt::OtherFocusReason);
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void TForm1::FormShow()

@@ -68,6 +68,7 @@ public:
     QAction* Oprogramu1;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FormShow() override;
     void FormClose() override;
 

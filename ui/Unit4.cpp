@@ -33,7 +33,11 @@ TForm4::TForm4()
 {
     setFont(designFont(MsSansSerif, 13));
     setBackgroundColour(palette().color(QPalette::Button));
+    // The caption is the design's own; a screen reader names the window by the command that opens it.
+    setAccessibleName(QStringLiteral("O programu"));
     Image1->setGeometry(16, 16, 345, 153);
+    Image1->setAccessibleName(QStringLiteral("Kreslicí plocha"));
+    Image1->setAccessibleDescription(QStringLiteral("Kliknutím se na ploše začnou kreslit barevné čáry"));
     connect(Image1, &DrawingArea::clicked, this, &TForm4::Image1Click);
 
     Label1->setFont(designFont(MsSansSerif, 18));

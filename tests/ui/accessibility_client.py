@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""A screen reader's view of the running game over AT-SPI: the main menu's buttons, then the tiles after "Start".
+
+    accessibility_client.py PROGRAM_PID
+
+Exits 0 when every check holds and 1 with the failed check otherwise. The game must be running on the session bus
+of this process with Qt's accessibility bridge on, and DISPLAY must name its X display (for xdotool).
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TILE_COUNT = 36
+TILE_PITCH = 64  # neighbouring tiles overlap by one pixel of their 65
+PLACE = re.compile(r"^řádek ([1-6]), sloupec ([1-6])$")
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+def wait_for(what, probe, seconds=10.0):
+    """Asks `probe` until it answers something true; the program answers over the bus at its own pace."""
+    deadline = time.monotonic() + seconds
+    while True:
+        answer = probe()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise CheckFailed("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def states(accessible):
+    return set(accessible.getState().getStates())
+
+
+def descendants(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def the_program(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.get_process_id() == pid and application.childCount:
+            return application
+    return None
+
+
+def shown_window(application, title):
+    for index in range(application.childCount):
+        window = application.getChildAtIndex(index)
+        if window is not None and window.name == title and pyatspi.STATE_SHOWING in states(window):
+            return window
+    return None
+
+
+def push_buttons(window):
+    return [each for each in descendants(window) if each.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+
+
+def press(accessible):
+    """Runs the control's own "Press" action, as a screen reader's activation does."""
+    action = accessible.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    check("Press" in names, f"{accessible.name!r} offers no Press action, only {names}")
+    action.doAction(names.index("Press"))
+
+
+def clickable(tile):
+    return {pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE} <= states(tile)
+
+
+def check_main_menu(application):
+    menu = wait_for('the main menu "Hlavní menu"', lambda: shown_window(application, "Hlavní menu"))
+    names = sorted(button.name for button in push_buttons(menu))
+    check(names == sorted(["Start", "Nastavení", "Konec"]), f"main menu buttons are named {names}")
+    return menu
+
+
+def check_tiles(tiles):
+    """36 tiles named "1", one of them clickable, each telling its own place, which is where it stands."""
+    check(len(tiles) == TILE_COUNT, f"{len(tiles)} tiles instead of {TILE_COUNT}")
+    names = {tile.name for tile in tiles}
+    check(names == {"1"}, f"tiles are named {sorted(names)}, not all \"1\"")
+    clickable_count = sum(clickable(tile) for tile in tiles)
+    check(clickable_count == 1, f"{clickable_count} tiles are enabled and sensitive instead of exactly one")
+    extents = [tile.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for tile in tiles]
+    left = min(extent.x for extent in extents)
+    top = min(extent.y for extent in extents)
+    places = set()
+    for tile, extent in zip(tiles, extents):
+        match = PLACE.match(tile.description)
+        check(match, f"tile description {tile.description!r} is not of the form \"řádek R, sloupec S\"")
+        row, column = int(match.group(1)), int(match.group(2))
+        places.add((row, column))
+        at = (extent.x - left, extent.y - top)
+        check(at == (TILE_PITCH * (column - 1), TILE_PITCH * (row - 1)),
+              f"the tile described as {tile.description!r} stands at {at} from the board's corner")
+    check(len(places) == TILE_COUNT, f"only {len(places)} different places among the tiles")
+
+
+def check_pictures(game):
+    pictures = [each for each in descendants(game) if each.getRole() == pyatspi.ROLE_IMAGE]
+    shown = [picture for picture in pictures if pyatspi.STATE_SHOWING in states(picture)]
+    check([picture.name for picture in shown] == ["Obrázek 1"],
+          f"the pictures on show are {[picture.name for picture in shown]}, not only \"Obrázek 1\"")
+    check(shown[0].description, "picture 1 has no description")
+
+
+def focused_clickable_tile(tiles):
+    """The clickable tile, if there is exactly one and it has the keyboard focus."""
+    clickable_tiles = [tile for tile in tiles if clickable(tile)]
+    if len(clickable_tiles) == 1 and pyatspi.STATE_FOCUSED in states(clickable_tiles[0]):
+        return clickable_tiles[0]
+    return None
+
+
+def play_by_keyboard(tiles, presses):
+    """Space on the X keyboard clicks the focused tile: it disappears and the focus moves on to the next clickable
+    tile."""
+    window_id = wait_for("the game window on the X display", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Kachlíkovna$"],
+        capture_output=True, text=True).stdout.split())[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    for done in range(presses):
+        focused = wait_for("the keyboard focus on the clickable tile", lambda: focused_clickable_tile(tiles))
+        place = focused.description
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        showing = lambda: [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
+        wait_for(f"the tile at {place} to disappear after Space",
+                 lambda: len(showing()) == TILE_COUNT - done - 1
+                 and all(tile.description != place for tile in showing()))
+    wait_for("the keyboard focus on the clickable tile after the last Space", lambda: focused_clickable_tile(tiles))
+
+
+def main():
+    pid = int(sys.argv[1])
+    application = wait_for("the program on the accessibility bus", lambda: the_program(pid), seconds=20)
+    menu = check_main_menu(application)
+    press(next(button for button in push_buttons(menu) if button.name == "Start"))
+    game = wait_for('the game window "Kachlíkovna"', lambda: shown_window(application, "Kachlíkovna"))
+    # "lehká" sets 10 s intervals: the board stands still while a screen reader reads all of it.
+    easy = wait_for('the menu item "lehká"', lambda: next(
+        (item for item in descendants(game) if item.getRole() == pyatspi.ROLE_MENU_ITEM and item.name == "lehká"),
+        None))
+    press(easy)
+    tiles = push_buttons(game)
+    check_tiles(tiles)
+    check_pictures(game)
+    play_by_keyboard(tiles, presses=3)
+    print("PASS: main menu buttons named; 36 tiles named \"1\" with their places, one clickable; "
+          "Space plays the focused tile")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except CheckFailed as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        sys.exit(1)
