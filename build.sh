@@ -19,6 +19,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream lintian dpkg-dev file
+  python3-pyatspi at-spi2-core dbus
 )
 
 install_missing() {
