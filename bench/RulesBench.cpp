@@ -1,6 +1,6 @@
 // What the rules cost per click, per growth tick and per activation, over a million of each, in a game played on
 // "hard core" by a fast player on the fake board of the rules' tests.
-#include "FakeBoard.h"
+#include "tests/game/FakeBoard.h"
 
 #include <benchmark/benchmark.h>
 
