@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for the game, builds it, and starts it or runs every test.
 #   ./build.sh run    install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run every test headless, then again under

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game as a desktop program (menu entry, icons, AppStream data, manual page) and packs it as a .deb.
 #
 # A plain install (`cmake --install build --prefix DIR`) puts the program into DIR/bin with the licence beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the rules and the game window: the few controls the rules read and change.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the tile board and the course of play around it: levels, difficulty, pause and tick timing.
 #pragma once
 

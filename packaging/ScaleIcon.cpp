@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build helper: enlarges the pixel-art icon by a whole factor, every pixel becoming a square block, so menus show it crisp.
 #include <QImage>
 #include <QString>

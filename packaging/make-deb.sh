@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game's Debian package in a build tree of its own, and on request installs it with apt-get.
 #   packaging/make-deb.sh            install missing build tools, build, write the .deb into build-deb/
 #   packaging/make-deb.sh --install  the same, then install the .deb (remove it again with: apt-get remove kachlikovna)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window's sweep: how each animation tick moves SweepX and SweepY, and where and in what colour it draws.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the whole program sets up once: device pixels, Czech for Qt's own texts, the design's font faces, and
 // how the picture controls present themselves to a screen reader.
 #pragma once

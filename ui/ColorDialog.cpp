@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's colour chooser: Qt's colour dialog that opens at the colour last confirmed.
 #include "ui/ColorDialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's widgets as the rules see them: tiles, pictures, menu marks and the message box.
 #include "ui/Controls.h"
 

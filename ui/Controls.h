@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's widgets as the rules see them: tiles, pictures, menu marks and the message box.
 #pragma once
 
@@ -54,7 +55,8 @@ public:
     void showMessage(const std::string& text) override;
 };
 
-// The title every message box carries: the program file's name up to its first dot, capitalised as a name.
+// The title every message box carries: the program file's name up to its first dot, every letter after the
+// first in lower case.
 QString applicationTitle();
 
 // The same title for a program file at `filePath`: "/opt/KACHLIKOVNA.EXE" gives "Kachlikovna".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture area without a picture: a drawing surface made at first use, a pen that remembers where it stands,
 // and a click event.
 #pragma once

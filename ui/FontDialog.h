@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's font chooser: face, size and style from Qt's font list, with a text colour and a script.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window as designed: caption, screen position, outer size, font and a client area of placed controls.
 #include "ui/Form.h"
 

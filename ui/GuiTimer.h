@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GUI timer with the rules the game relies on: a 32-bit interval, no restart for an equal one, none at 0.
 #pragma once
 

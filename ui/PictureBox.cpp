@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: one embedded JPEG drawn centred or from its top-left corner, decoded when first shown.
 #include "ui/PictureBox.h"
 

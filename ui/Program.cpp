@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of the four windows: created once at start, in order, and kept until the program ends.
 #include "ui/Program.h"
 

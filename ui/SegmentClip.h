@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a segment down to a box, so that end points far outside a drawing never reach the painter.
 #pragma once
 

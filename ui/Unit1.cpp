@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: 36 tiles over the level's picture, the two game timers and the game menu.
 #include "ui/Unit1.h"
 

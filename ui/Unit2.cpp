@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu window shown at start: "Start", "Nastavení" and "Konec".
 #include "ui/Unit2.h"
 

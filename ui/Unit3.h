@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: a difficulty preset, and the game window's colour and font choosers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: the maker's credits and a line-drawing animation in its picture area.
 #pragma once
 

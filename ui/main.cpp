@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: set up Qt, create the four windows and run until the main menu window closes.
 #include "ui/Application.h"
 #include "ui/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A do-nothing game window for the rules: plain controls that remember what the rules did to them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's rules and the course of play, played on a fake game window.
 #include "tests/game/FakeBoard.h"
 

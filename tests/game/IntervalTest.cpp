@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick intervals over four difficulties and seven levels, and their wrapping arithmetic.
 #include "tests/game/FakeBoard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random game on the fake window that checks, after every event, what must always hold on the board.
 #include "tests/game/FakeBoard.h"
 

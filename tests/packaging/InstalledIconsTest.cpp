@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed icons: the 32 × 32 original and its whole-number enlargements, pixel for pixel.
 #include <QImage>
 #include <QObject>

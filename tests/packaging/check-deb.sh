@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build tree with CPack and checks what Debian checks: its fields, its files, and lintian.
 #   check-deb.sh CPACK BUILD_DIR WORK_DIR CHANGELOG
 set -euo pipefail

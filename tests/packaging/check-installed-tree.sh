@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a plain install: exactly the expected files, entries that point at each other, the version everywhere,
 # and a program that starts from its installed place.
 #   check-installed-tree.sh PREFIX VERSION APP_ID BINDIR DATADIR MANDIR DOCDIR

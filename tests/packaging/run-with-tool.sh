@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a checker, or skips the test (status 77) naming the Debian package that brings the missing checker.
 #   run-with-tool.sh PACKAGE COMMAND [ARGUMENT...]
 package=$1

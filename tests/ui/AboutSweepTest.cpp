@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window's sweep arithmetic: the end points of its runs, its colours, and its limits.
 #include "ui/AboutSweep.h"
 

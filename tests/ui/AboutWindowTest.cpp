@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: it holds the game's timers while open and plays its line sweep in the picture area.
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"

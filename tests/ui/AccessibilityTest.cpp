@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard player get: spoken names and places, and a game played by Tab and Space.
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"

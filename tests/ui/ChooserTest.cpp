@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game menu's "Barva pozadí" and "Font písma": pause toggles around the game window's choosers.
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and driving the game window from a test: tile counts, timers, a whole picture uncovered, buttons.
 #pragma once
 

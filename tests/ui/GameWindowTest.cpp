@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as the player meets it: its menu, the tiles' places and font, the pictures' pixels, the message.
 #include "ui/Unit1.h"
 

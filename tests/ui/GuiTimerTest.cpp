@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game timers' rules on short intervals: when a tick may come, what restarts the countdown, modal windows.
 #include "ui/GuiTimer.h"
 

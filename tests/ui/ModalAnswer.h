@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering a modal window from inside its own event loop, as a player would.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipping a segment to a box: the part inside, in the segment's own direction.
 #include "ui/SegmentClip.h"
 

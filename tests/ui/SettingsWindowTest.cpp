@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: its OK applies the chosen difficulty preset, its buttons reach the game window's choosers.
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the end of the program: the four windows, the main menu, "Start", and which closings end the run.
 #include "ui/Program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of a widget test: the program's own Qt set-up, then the test class.
 #pragma once
 

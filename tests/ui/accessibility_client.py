@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the running game over AT-SPI: the main menu's buttons, then the tiles after "Start".
 
     accessibility_client.py PROGRAM_PID

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built game with Qt's accessibility bridge on, on an X display and a session bus of its own, and lets
 # an AT-SPI client read it as a screen reader would: the main menu's buttons, then the tiles after "Start", and
 # the focus moving from tile to tile as Space plays them. Skips (status 77) naming what is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built game on an X display of its own, presses "Start" with the mouse, then closes the game window
 # as a window manager's close button would, and expects the program to end with status 0.
 #   launch_test.sh PROGRAM CLOSE_WINDOW
