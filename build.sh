@@ -12,20 +12,23 @@ sanitized="$here/build-sanitize"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 jobs=$(nproc)
 
-# Debian packages the build, the game and its tests need.
-packages=(
+# Debian packages the build and the game need.
+game_packages=(
   cmake g++ make
   qt6-base-dev qt6-translations-l10n
-  libgtest-dev
   fonts-liberation fonts-dejavu-core
+)
+# And what the tests need besides: the X server and clicker, validators, lintian and the screen reader's bus.
+test_packages=(
+  libgtest-dev libxcb1-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream lintian dpkg-dev file
   python3-pyatspi at-spi2-core dbus
 )
 
 install_missing() {
-  local missing=()
-  for package in "${packages[@]}"; do
+  local missing=() package
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -39,8 +42,9 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build ON|OFF: the program, and with ON its tests too.
 configure_and_build() {
-  [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$1" >/dev/null
   cmake --build "$build" -j "$jobs"
 }
 
@@ -56,13 +60,13 @@ run_tests() {
 
 case "${1:-}" in
   run)
-    install_missing
-    configure_and_build
+    install_missing "${game_packages[@]}"
+    configure_and_build OFF
     exec "$build/ui/kachlikovna"
     ;;
   test)
-    install_missing
-    configure_and_build
+    install_missing "${game_packages[@]}" "${test_packages[@]}"
+    configure_and_build ON
     export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
     run_tests "$build"
     configure_and_build_sanitized

@@ -32,7 +32,7 @@ MenuMark::MenuMark(QAction& action, bool checked, std::function<void()> command)
 {
     action_.setCheckable(true);
     action_.setChecked(checked);
-    QObject::connect(&action_, &QAction::triggered, &action_, [this, command = std::move(command)] {
+    connection_ = QObject::connect(&action_, &QAction::triggered, &action_, [this, command = std::move(command)] {
         // Qt has already flipped the mark on the way here; the program alone decides it.
         action_.setChecked(!action_.isChecked());
         command();

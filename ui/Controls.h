@@ -42,11 +42,16 @@ private:
 class MenuMark final : public game::MenuMark {
 public:
     MenuMark(QAction& action, bool checked, std::function<void()> command);
+    // The action's connection calls back into this object: it stays where it was made.
+    MenuMark(const MenuMark&) = delete;
+    MenuMark& operator=(const MenuMark&) = delete;
+    ~MenuMark() override { QObject::disconnect(connection_); }
     bool isChecked() const override { return action_.isChecked(); }
     void setChecked(bool checked) override { action_.setChecked(checked); }
 
 private:
     QAction& action_;
+    QMetaObject::Connection connection_;
 };
 
 // The congratulation: a modal box centred on the screen, no icon, one OK button.
@@ -59,5 +64,5 @@ public:
 // first in lower case.
 QString applicationTitle();
 
-// The same title for a program file at `filePath`: "/opt/KACHLIKOVNA.EXE" gives "Kachlikovna".
+// The same title for a program file at `filePath`: "/opt/KACHLIKOVNA.BIN" gives "Kachlikovna".
 QString applicationTitleFor(const QString& filePath);

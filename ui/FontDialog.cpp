@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,7 +25,7 @@ struct NamedColour {
     QRgb rgb;
 };
 
-// The sixteen colours of the classic palette, in its order.
+// The sixteen basic colours, dark ones first.
 constexpr std::array<NamedColour, 16> ClassicColours{{
     {"Černá", 0x000000},
     {"Tmavě červená", 0x800000},
@@ -142,8 +143,10 @@ bool FontDialog::execute()
 void FontDialog::showChosen()
 {
     // The family list follows the script box only when the box is activated, so the script goes in first.
-    scriptBox_->setCurrentIndex(chosen_.script);
-    emit scriptBox_->activated(chosen_.script);
+    if (scriptBox_) {
+        scriptBox_->setCurrentIndex(chosen_.script);
+        emit scriptBox_->activated(chosen_.script);
+    }
     fontList_->setCurrentFont(listedFont(chosen_.font));
     offered_ = fontList_->currentFont();
     showColour(chosen_.colour);
@@ -170,6 +173,8 @@ TextFont FontDialog::confirmed() const
     if (const QFont current = fontList_->currentFont(); current != offered_)
         result.font = current;
     result.colour = colourBox_->currentData().value<QColor>();
-    result.script = static_cast<QFontDatabase::WritingSystem>(scriptBox_->currentIndex());
+    // The script box is Qt's own; should a Qt lack it, the script stays as it was.
+    if (scriptBox_)
+        result.script = static_cast<QFontDatabase::WritingSystem>(std::max(scriptBox_->currentIndex(), 0));
     return result;
 }

@@ -37,8 +37,6 @@ public:
     QFontDialog* fontList() const { return fontList_; }
     QComboBox* scriptBox() const { return scriptBox_; }
     QComboBox* colourBox() const { return colourBox_; }
-    QPushButton* okButton() const { return okButton_; }
-    QPushButton* cancelButton() const { return cancelButton_; }
 
 private:
     void createColourBox();

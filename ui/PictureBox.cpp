@@ -11,7 +11,6 @@ constexpr int PictureSize = 400;
 PictureBox::PictureBox(const QString& resource, Placement placement, QWidget* parent)
     : QWidget(parent), resource_(resource), placement_(placement)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 QPoint PictureBox::pictureOrigin() const

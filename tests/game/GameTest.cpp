@@ -21,17 +21,27 @@ TEST(NextRandom, FirstTenDrawsFromStartUp)
     EXPECT_EQ(draws, (IndexList{0, 1, 30, 7, 9, 24, 11, 5, 13, 15}));
 }
 
-// Draws stay in 0 … n − 1 for any n, taken from the upper half of the 64-bit product.
-TEST(NextRandom, StaysWithinRange)
+// A draw steps the seed (× 0x08088405 + 1, wrapping) and scales the new seed by n: the upper half of the product.
+TEST(NextRandom, ScalesTheSteppedSeed)
 {
-    Board board;
-    for (int i = 0; i < 10000; ++i) {
-        const int draw = board.game.NextRandom(36);
-        ASSERT_GE(draw, 0);
-        ASSERT_LT(draw, 36);
+    struct Case {
+        std::uint32_t seed;
+        int n;
+        int draw;
+        std::uint32_t nextSeed;
+    };
+    const Case cases[] = {
+        {0xFFFFFFFFu, 100, 96, 0xF7F77BFCu},
+        {0x12345678u, 36, 28, 0xCB5B9059u},
+        {0x80000000u, 7, 3, 0x80000001u},
+        {1, 1000000, 31379, 0x08088406u},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.game.RandomSeed = c.seed;
+        EXPECT_EQ(board.game.NextRandom(c.n), c.draw) << "seed " << c.seed;
+        EXPECT_EQ(board.game.RandomSeed, c.nextSeed);
     }
-    board.game.RandomSeed = 0xFFFFFFFFu;
-    EXPECT_EQ(board.game.NextRandom(1), 0);
 }
 
 // Creation leaves only tile 1 clickable, every tile at 1, level 1, not paused.

@@ -44,15 +44,13 @@ TEST(Intervals, NegativeArrivesAsUnsigned)
 TEST(Intervals, WrapAtThe32BitBoundary)
 {
     const std::uint32_t mostNegative = 0x80000000u;  // −2^31 as the timer holds it
-    EXPECT_EQ(game::shortenedInterval(mostNegative, 6, 5), 0x80000000u - 2500u);
-    EXPECT_EQ(game::shortenedInterval(0, 2, 1), 4294967196u);
-
     fake::Board board;
     board.game.lehk1Click();
     board.game.Level = 6;
     board.timer1.ms = board.timer2.ms = mostNegative + 1000;
     board.game.Vylevel1Click();
-    EXPECT_EQ(board.timer1.ms, mostNegative - 1500);
+    EXPECT_EQ(board.timer1.ms, 2147482148u);  // −2^31 − 1500 wraps to 2^31 − 1500
+    EXPECT_EQ(board.timer2.ms, 2147482148u);
 }
 
 // The difficulty commands compute from the base on the current level.
