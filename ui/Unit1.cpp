@@ -7,7 +7,6 @@
 #include "ui/Unit4.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMenuBar>
 
 TForm1* Form1 = nullptr;
@@ -18,9 +17,10 @@ constexpr int TileSize = 65;
 constexpr int TilePitch = 64;  // neighbours overlap by one pixel
 constexpr QPoint BoardOrigin{96, 72};
 constexpr std::uint32_t DesignedInterval = 2000;
+constexpr int BoardSide = 6;
 
 // The tile index at each place of the board, row by row from the top left.
-constexpr int TileAtPlace[6][6] = {
+constexpr int TileAtPlace[BoardSide][BoardSide] = {
     {1, 3, 5, 7, 9, 11},
     {2, 4, 6, 8, 10, 12},
     {14, 15, 17, 19, 21, 23},
@@ -34,22 +34,19 @@ struct Place {
     int column;
 };
 
-// Row and column of a tile, both counted from 0 at the top left.
-Place tilePlace(int index)
-{
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 6; ++column)
-            if (TileAtPlace[row][column] == index)
-                return {row, column};
-    return {};
-}
-
 QPoint tilePosition(Place place) { return BoardOrigin + QPoint(TilePitch * place.column, TilePitch * place.row); }
 
 // What a screen reader says besides the tile's number: where on the board it stands.
 QString placeDescription(Place place)
 {
     return QStringLiteral("řádek %1, sloupec %2").arg(place.row + 1).arg(place.column + 1);
+}
+
+void placeTile(QPushButton& tile, Place place)
+{
+    tile.setGeometry(QRect(tilePosition(place), QSize(TileSize, TileSize)));
+    // The spoken name stays the caption, so it says the number as it changes.
+    tile.setAccessibleDescription(placeDescription(place));
 }
 
 struct PicturePlace {
@@ -79,8 +76,10 @@ TForm1::TForm1()
 {
     setFont(designFont(Courier, 13));
     createMenu();
-    // The menu bar speaks in the desktop's menu font, not the window's Courier.
+    // The menu bar speaks in the desktop's menu font, not the window's Courier; the board lies on the menu
+    // bar's colour, where the other windows use the buttons' face.
     menuBar()->setFont(QApplication::font());
+    setBackgroundColour(menuBar()->palette().color(QPalette::Window));
     createPictures();
     createTiles();
     connect(Timer1, &GuiTimer::tick, this, &TForm1::Timer1Timer);
@@ -127,7 +126,6 @@ void TForm1::createMenu()
 
 void TForm1::createPictures()
 {
-    pictureControls_.reserve(game::PictureCount);
     for (int index = 1; index <= game::PictureCount; ++index) {
         const PicturePlace& place = PicturePlaces[index - 1];
         auto* picture = new PictureBox(QStringLiteral(":/picture%1.jpg").arg(index), place.placement, client());
@@ -138,37 +136,34 @@ void TForm1::createPictures()
         picture->setAccessibleDescription(
             QStringLiteral("Obrázek %1. levelu, který se odkrývá pod kachlíky").arg(index));
         pictures_[index - 1] = picture;
-        pictureControls_.emplace_back(*picture);
+        pictureControls_[index - 1].emplace(*picture);
     }
 }
 
 void TForm1::createTiles()
 {
     const QFont tileFont = designFont(Courier, 33, true);
-    tileControls_.reserve(game::TileCount);
     // Created in index order, which is also their tab order.
     for (int index = 1; index <= game::TileCount; ++index) {
         auto* button = new QPushButton(QStringLiteral("1"), client());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(index));
         button->setFont(tileFont);
-        const Place place = tilePlace(index);
-        button->setGeometry(QRect(tilePosition(place), QSize(TileSize, TileSize)));
-        // The spoken name stays the caption, so it says the number as it changes.
-        button->setAccessibleDescription(placeDescription(place));
-        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { Button1Click(index); });
         tileButtons_[index - 1] = button;
-        tileControls_.emplace_back(*button);
+        tileControls_[index - 1].emplace(*button);
     }
+    for (int row = 0; row < BoardSide; ++row)
+        for (int column = 0; column < BoardSide; ++column)
+            placeTile(*tileButton(TileAtPlace[row][column]), {row, column});
 }
 
 void TForm1::FormCreate()
 {
     game::Controls controls;
     for (int i = 0; i < game::TileCount; ++i)
-        controls.tiles[i] = &tileControls_[i];
+        controls.tiles[i] = &*tileControls_[i];
     for (int i = 0; i < game::PictureCount; ++i)
-        controls.pictures[i] = &pictureControls_[i];
+        controls.pictures[i] = &*pictureControls_[i];
     controls.growthTimer = Timer1;
     controls.rotationTimer = Timer2;
     controls.pauseMark = &*pauseMark_;
@@ -179,20 +174,6 @@ void TForm1::FormCreate()
     game_->create();
 }
 
-// Keyboard play: the tile that becomes clickable takes the focus, so Space clicks it without a search by Tab
-// and a screen reader announces it. A key pressed on a tile shows the focus frame, as a Tab would.
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress)
-        setAttribute(Qt::WA_KeyboardFocusChange);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ShowToParent) {
-        auto* tile = static_cast<QWidget*>(watched);
-        if (tile->isEnabled() && !tile->isHidden())
-            tile->setFocus(Qt::OtherFocusReason);
-    }
-    return Form::eventFilter(watched, event);
-}
-
 void TForm1::FormShow()
 {
     Timer1->setEnabled(true);
@@ -201,7 +182,7 @@ void TForm1::FormShow()
 
 void TForm1::FormClose() { Form2->close(); }
 
-void TForm1::Button1Click(int index) { game_->Button1Click(tileControls_[index - 1]); }
+void TForm1::Button1Click(int index) { game_->Button1Click(*tileControls_[index - 1]); }
 void TForm1::Timer1Timer() { game_->Timer1Timer(); }
 void TForm1::Timer2Timer() { game_->Timer2Timer(); }
 

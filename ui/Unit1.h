@@ -13,9 +13,7 @@
 #include <QPushButton>
 
 #include <array>
-#include <memory>
 #include <optional>
-#include <vector>
 
 class QMenu;
 
@@ -29,7 +27,7 @@ public:
     QPushButton* tileButton(int index) const { return tileButtons_[index - 1]; }
     PictureBox* picture(int index) const { return pictures_[index - 1]; }
 
-    // Menu commands, also reached from the other windows.
+    // The menu items' commands, each run by its item; public so that a test can run one as the item would.
     void Konec1Click();
     void Novhra1Click();
     void Vylevel1Click();
@@ -69,7 +67,6 @@ public:
     QAction* Oprogramu1;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void FormShow() override;
     void FormClose() override;
 
@@ -84,8 +81,9 @@ private:
 
     std::array<QPushButton*, game::TileCount> tileButtons_{};
     std::array<PictureBox*, game::PictureCount> pictures_{};
-    std::vector<TileControl> tileControls_;
-    std::vector<PictureControl> pictureControls_;
+    // Emplaced in place and never moved: the rules keep pointers to them.
+    std::array<std::optional<TileControl>, game::TileCount> tileControls_;
+    std::array<std::optional<PictureControl>, game::PictureCount> pictureControls_;
     std::optional<MenuMark> pauseMark_;
     std::array<std::optional<MenuMark>, game::DifficultyCount> difficultyMarks_;
     MessageBox messageBox_;

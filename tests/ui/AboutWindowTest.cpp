@@ -9,9 +9,9 @@
 #include "ui/Unit4.h"
 
 #include <QPushButton>
-#include <QSignalSpy>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,17 +25,23 @@ struct Segment {
 // Opens the About window from the game menu, lets `answer` work in it, and returns once it has closed.
 void visitAbout(std::function<void()> answer)
 {
-    answerModal([answer = std::move(answer)](QWidget&) { answer(); });
+    const ModalAnswer visit([answer = std::move(answer)](QWidget&) { answer(); });
     Form1->Oprogramu1->trigger();
 }
 
 void clickPictureArea() { QTest::mouseClick(Form4->Image1, Qt::LeftButton, {}, QPoint(100, 50)); }
 
-// Runs the animation's ticks at once, without its 100 ms waits, and records what each one drew.
+// Runs the animation's ticks at once, without its 100 ms waits, and records what each one drew. A run takes 150
+// ticks; one that does not end within TickLimit fails instead of hanging the test.
 QList<Segment> playAnimation()
 {
+    constexpr int TickLimit = 1000;
     QList<Segment> segments;
     while (Form4->Timer1->isEnabled()) {
+        if (segments.size() == TickLimit) {
+            QTest::qFail("the animation did not end within 1000 ticks", __FILE__, __LINE__);
+            break;
+        }
         const Canvas& canvas = Form4->Image1->canvas();
         const QPoint from = canvas.penPosition();
         Form4->Timer1Timer();
@@ -230,16 +236,22 @@ void AboutWindowTest::clickDuringTheSweepRestartsItFromTheCorner()
 // Closing the window leaves its animation timer running: the sweep goes on drawing into the hidden area.
 void AboutWindowTest::sweepGoesOnWhileTheWindowIsHidden()
 {
+    // What the first tick drew, read as it ends: a slow run may tick again before the test looks.
+    std::optional<std::pair<int, QPoint>> firstTick;
+    QObject watch;
+    QObject::connect(Form4->Timer1, &GuiTimer::tick, &watch, [&firstTick] {
+        if (!firstTick)
+            firstTick.emplace(Form4->sweep().SweepX, Form4->Image1->canvas().penPosition());
+    });
     visitAbout([] {
         clickPictureArea();
         Form4->Button1->click();
     });
     QVERIFY(Form4->isHidden());
     QVERIFY(Form4->Timer1->isEnabled());
-    QSignalSpy ticks(Form4->Timer1, &GuiTimer::tick);
-    QVERIFY(ticks.wait(1000));
-    QCOMPARE(Form4->sweep().SweepX, 2);
-    QCOMPARE(Form4->Image1->canvas().penPosition(), QPoint(2, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(firstTick.has_value(), 5000);
+    QCOMPARE(firstTick->first, 2);
+    QCOMPARE(firstTick->second, QPoint(2, 1));
 }
 
 WIDGET_TEST_MAIN(AboutWindowTest)

@@ -15,17 +15,9 @@
 #include <QLabel>
 #include <QWindow>
 
-namespace {
+#include <functional>
 
-// Tile indices by place on the board, row by row from the top left.
-constexpr int TileAt[6][6] = {
-    {1, 3, 5, 7, 9, 11},
-    {2, 4, 6, 8, 10, 12},
-    {14, 15, 17, 19, 21, 23},
-    {13, 16, 18, 20, 22, 24},
-    {26, 27, 29, 31, 33, 35},
-    {25, 28, 30, 32, 34, 36},
-};
+namespace {
 
 QString spoken(QObject* object, QAccessible::Text text)
 {
@@ -79,7 +71,7 @@ private slots:
     void onlyTheClickableTileIsAnnouncedEnabled();
     void picturesAndTheAboutWindowAreNamedAndDescribed();
     void keyboardPlaysALevelWithTabAndSpace();
-    void focusFollowsTheClickableTile();
+    void focusLeavesTheNextClickableTileToBeFound();
 };
 
 void AccessibilityTest::everyControlHasASpokenName_data()
@@ -174,20 +166,18 @@ void AccessibilityTest::picturesAndTheAboutWindowAreNamedAndDescribed()
 
 void AccessibilityTest::keyboardPlaysALevelWithTabAndSpace()
 {
-    // "Start" has the focus first; in the game Tab reaches the clickable tile and Space clicks it, and the focus
-    // moves on with the clickable tile until the picture is uncovered.
+    // "Start" has the focus first; in the game Tab reaches the clickable tile and Space clicks it, tile after tile
+    // until the picture is uncovered.
     QVERIFY(QTest::qWaitForWindowActive(Form2));
     QCOMPARE(QApplication::focusWidget(), Form2->Button1);
     press(Qt::Key_Space);
     QVERIFY(Form1->isVisible());
     stopGameTimers();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form1->tileButton(1));
 
     // Enter dismisses the congratulation; a box that stays is closed so that the test fails instead of waiting.
     bool dismissedByEnter = false;
-    answerModal([&dismissedByEnter](QWidget& congratulation) {
+    const ModalAnswer pressEnter([&dismissedByEnter](QWidget& congratulation) {
         QTest::keyClick(&congratulation, Qt::Key_Return);
         dismissedByEnter = !congratulation.isVisible();
         congratulation.close();
@@ -195,6 +185,7 @@ void AccessibilityTest::keyboardPlaysALevelWithTabAndSpace()
     for (int uncovered = 1; uncovered <= game::TileCount; ++uncovered) {
         QAbstractButton* clicked = clickableTile();
         QVERIFY(clicked);
+        press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), clicked);
         press(Qt::Key_Space);
         QVERIFY(clicked->isHidden());
@@ -204,29 +195,32 @@ void AccessibilityTest::keyboardPlaysALevelWithTabAndSpace()
     QVERIFY(Form1->rules().LevelWon);
 }
 
-void AccessibilityTest::focusFollowsTheClickableTile()
+void AccessibilityTest::focusLeavesTheNextClickableTileToBeFound()
 {
-    // The focus moves with the clickable tile when a rotation tick or the end of a pause moves it; a player who
-    // lost the focus reaches the tile with Tab, forward or back, as the one stop of the window.
+    // The player must find the one tile drawn normally: the focus never jumps to the tile that has become
+    // clickable after a click, a rotation tick or the end of a pause, yet Tab or Backtab reaches it as the one
+    // stop of the window.
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     stopGameTimers();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    for (int tick = 0; tick < 8; ++tick) {
-        emit Form1->Timer1->tick();
-        emit Form1->Timer2->tick();
-        QCOMPARE(QApplication::focusWidget(), clickableTile());
-    }
-    Form1->Pauza1Click();
-    QVERIFY(!clickableTile());
-    Form1->Pauza1Click();
-    QCOMPARE(QApplication::focusWidget(), clickableTile());
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        QApplication::focusWidget()->clearFocus();
-        press(key);
-        QCOMPARE(QApplication::focusWidget(), clickableTile());
-        press(key);
-        QCOMPARE(QApplication::focusWidget(), clickableTile());
-    }
+    const std::function<void()> moves[] = {
+        [] { clickableTile()->click(); },
+        [] { emit Form1->Timer2->tick(); },
+        [] {
+            Form1->Pauza1Click();
+            QVERIFY(!clickableTile());
+            Form1->Pauza1Click();
+        },
+    };
+    for (int round = 0; round < 4; ++round)
+        for (const auto& move : moves) {
+            emit Form1->Timer1->tick();
+            press(round % 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), clickableTile());
+            move();
+            QVERIFY(clickableTile());
+            QVERIFY(QApplication::focusWidget() != clickableTile());
+        }
 }
 
 WIDGET_TEST_MAIN(AccessibilityTest)

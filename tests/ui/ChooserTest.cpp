@@ -112,7 +112,7 @@ void ChooserTest::cancelledChooserOnlyTogglesPause()
 
     GameState whileOpen{};
     bool tickedWhileOpen = false;
-    answerModal([&](QWidget& chooser) {
+    const ModalAnswer watchThenCancel([&](QWidget& chooser) {
         whileOpen = gameState();
         tickedWhileOpen = rotationTicks.wait(300);
         clickButton(chooser, QStringLiteral("Zrušit"));
@@ -149,7 +149,7 @@ void ChooserTest::colourChooserOpensAtLastConfirmedColour()
     };
     for (const auto& visit : visits) {
         QColor shown;
-        answerModal([&](QWidget& window) {
+        const ModalAnswer pickColour([&](QWidget& window) {
             auto& chooser = static_cast<QColorDialog&>(window);
             shown = chooser.currentColor();
             chooser.setCurrentColor(visit.picked);
@@ -169,7 +169,7 @@ void ChooserTest::confirmedFontReachesEveryTileOfAPausedGame()
     QVERIFY(Form1->tileButton(1)->isHidden());
     Form1->Pauza1Click();
 
-    answerModal([](QWidget& window) {
+    const ModalAnswer chooseGreekBoldItalic([](QWidget& window) {
         auto& chooser = static_cast<FontDialog&>(window);
         chooseScript(chooser, QFontDatabase::Greek);
         const QList<QListView*> lists = fontLists(chooser);
@@ -201,7 +201,7 @@ void ChooserTest::confirmedFontReachesEveryTileOfAPausedGame()
     QString familyShown;
     QString colourShown;
     int scriptShown = -1;
-    answerModal([&](QWidget& window) {
+    const ModalAnswer readAndCancel([&](QWidget& window) {
         auto& chooser = static_cast<FontDialog&>(window);
         familyShown = fontLists(chooser)[0]->currentIndex().data().toString();
         colourShown = chooser.colourBox()->currentText();
@@ -220,7 +220,7 @@ void ChooserTest::untouchedFontChooserKeepsItsFont()
 {
     const QFont designed = designFont(MsSansSerif, 13);
     QFont listedAtOpen;
-    answerModal([&](QWidget& window) {
+    const ModalAnswer confirmDesigned([&](QWidget& window) {
         auto& chooser = static_cast<FontDialog&>(window);
         listedAtOpen = chooser.fontList()->currentFont();
         clickButton(chooser, QStringLiteral("OK"));
@@ -239,7 +239,7 @@ void ChooserTest::untouchedFontChooserKeepsItsFont()
         QCOMPARE(scriptOf(*tile), QFontDatabase::Any);
     }
 
-    answerModal([](QWidget& window) {
+    const ModalAnswer resizeTo12([](QWidget& window) {
         auto& chooser = static_cast<FontDialog&>(window);
         choose(fontLists(chooser)[2], QStringLiteral("12"));
         clickButton(chooser, QStringLiteral("OK"));

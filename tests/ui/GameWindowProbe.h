@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading and driving the game window from a test: tile counts, timers, a whole picture uncovered, buttons.
+// Reading and driving the game window from a test: tile places and counts, timers, a whole picture uncovered,
+// buttons.
 #pragma once
 
 #include "tests/ui/ModalAnswer.h"
@@ -9,6 +10,17 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+// Tile indices by place on the board, row by row from the top left: written out apart from the game window's
+// own table, so that a slip in either shows.
+inline constexpr int TileAt[6][6] = {
+    {1, 3, 5, 7, 9, 11},
+    {2, 4, 6, 8, 10, 12},
+    {14, 15, 17, 19, 21, 23},
+    {13, 16, 18, 20, 22, 24},
+    {26, 27, 29, 31, 33, 35},
+    {25, 28, 30, 32, 34, 36},
+};
 
 // The game as the player sees it.
 struct GameState {
@@ -32,7 +44,7 @@ inline GameState gameState()
 // Clicks the clickable tile until none covers the picture, and dismisses the congratulation.
 inline void uncoverPicture()
 {
-    answerModal([](QWidget& congratulation) { congratulation.close(); });
+    const ModalAnswer dismiss([](QWidget& congratulation) { congratulation.close(); });
     for (int click = 0; gameState().visibleTiles > 0 && click < 10000; ++click)
         for (int index = 1; index <= game::TileCount; ++index)
             if (QAbstractButton* tile = Form1->tileButton(index); !tile->isHidden() && tile->isEnabled()) {

@@ -2,6 +2,7 @@
 // The game window as the player meets it: its menu, the tiles' places and font, the pictures' pixels, the message.
 #include "ui/Unit1.h"
 
+#include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/WidgetTestMain.h"
 #include "ui/Program.h"
 #include "ui/Unit2.h"
@@ -20,16 +21,6 @@
 #include <set>
 
 namespace {
-
-// Tile indices by place on the board, row by row from the top left.
-constexpr int TileAt[6][6] = {
-    {1, 3, 5, 7, 9, 11},
-    {2, 4, 6, 8, 10, 12},
-    {14, 15, 17, 19, 21, 23},
-    {13, 16, 18, 20, 22, 24},
-    {26, 27, 29, 31, 33, 35},
-    {25, 28, 30, 32, 34, 36},
-};
 
 struct MenuItem {
     QString caption;
@@ -424,10 +415,10 @@ void GameWindowTest::applicationTitleComesFromTheProgramFile_data()
     QTest::addColumn<QString>("programFile");
     QTest::addColumn<QString>("title");
     QTest::newRow("the game itself") << QStringLiteral("/usr/games/kachlikovna") << QStringLiteral("kachlikovna");
-    QTest::newRow("upper case with extension") << QStringLiteral("C:/Hry/KACHLIKOVNA.EXE") << QStringLiteral("Kachlikovna");
+    QTest::newRow("upper case with extension") << QStringLiteral("/opt/KACHLIKOVNA.BIN") << QStringLiteral("Kachlikovna");
     QTest::newRow("cut at the first dot") << QStringLiteral("/opt/Kachlíkovna.v2.bin") << QStringLiteral("Kachlíkovna");
     QTest::newRow("first letter kept as it is") << QStringLiteral("/opt/mIxEd") << QStringLiteral("mixed");
-    QTest::newRow("Czech letters lowered") << QStringLiteral("/home/hráč/ŽLUŤOUČKÝ KŮŇ.exe")
+    QTest::newRow("Czech letters lowered") << QStringLiteral("/home/hráč/ŽLUŤOUČKÝ KŮŇ.sh")
                                           << QStringLiteral("Žluťoučký kůň");
     QTest::newRow("dots of the folder ignored") << QStringLiteral("/opt/hry.d/Hra") << QStringLiteral("Hra");
 }

@@ -7,20 +7,31 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
-// Runs `answer` on the next modal window once it is on screen. The code that opened the window goes on once
-// `answer` has closed it; an answer may itself open and answer a further modal window.
-inline void answerModal(std::function<void(QWidget&)> answer)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(*modal);
-    });
-    poll->start(1);
-}
+// Runs `answer` on the next modal window once it is on screen, for as long as this object lives. The code that
+// opened the window goes on once `answer` has closed it; an answer may itself open and answer a further modal
+// window. A test that fails before its window opens ends the watch with its scope, so no answer outlives the
+// locals it refers to.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget&)> answer) : poll_(std::make_unique<QTimer>())
+    {
+        QTimer* poll = poll_.get();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            poll->stop();
+            answer(*modal);
+        });
+        poll->start(1);
+    }
+
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+private:
+    std::unique_ptr<QTimer> poll_;
+};

@@ -34,7 +34,7 @@ QRadioButton* radioButton(int number)
 // Opens the settings window from the main menu, lets `answer` work in it, and returns once it has closed.
 void visitSettings(std::function<void()> answer)
 {
-    answerModal([answer = std::move(answer)](QWidget&) { answer(); });
+    const ModalAnswer visit([answer = std::move(answer)](QWidget&) { answer(); });
     Form2->Button3->click();
 }
 
@@ -114,12 +114,12 @@ void SettingsWindowTest::choosersApplyWithoutPausing()
 {
     const QColor green(0, 85, 0);
     visitSettings([&] {
-        answerModal([&](QWidget& window) {
+        const ModalAnswer pickGreen([&](QWidget& window) {
             static_cast<QColorDialog&>(window).setCurrentColor(green);
             clickButton(window, QStringLiteral("OK"));
         });
         Form3->Button2->click();
-        answerModal([](QWidget& window) { clickButton(window, QStringLiteral("OK")); });
+        const ModalAnswer confirmFont([](QWidget& window) { clickButton(window, QStringLiteral("OK")); });
         Form3->Button3->click();
         Form3->close();
     });

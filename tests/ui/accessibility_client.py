@@ -28,7 +28,7 @@ def check(condition, message):
         raise CheckFailed(message)
 
 
-def wait_for(what, probe, seconds=10.0):
+def wait_for(what, probe, seconds=30.0):
     """Asks `probe` until it answers something true; the program answers over the bus at its own pace."""
     deadline = time.monotonic() + seconds
     while True:
@@ -131,26 +131,28 @@ def focused_clickable_tile(tiles):
 
 
 def play_by_keyboard(tiles, presses):
-    """Space on the X keyboard clicks the focused tile: it disappears and the focus moves on to the next clickable
-    tile."""
+    """Tab on the X keyboard reaches the one clickable tile, and Space clicks it: it disappears. The focus does
+    not follow the next clickable tile, which the player has to find; Tab again reaches it."""
     window_id = wait_for("the game window on the X display", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Kachlíkovna$"],
         capture_output=True, text=True).stdout.split())[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    showing = lambda: [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
     for done in range(presses):
-        focused = wait_for("the keyboard focus on the clickable tile", lambda: focused_clickable_tile(tiles))
+        wait_for("one clickable tile", lambda: sum(clickable(tile) for tile in tiles) == 1)
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        focused = wait_for("the keyboard focus on the clickable tile after Tab", lambda: focused_clickable_tile(tiles))
         place = focused.description
         subprocess.run(["xdotool", "key", "space"], check=True)
-        showing = lambda: [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
         wait_for(f"the tile at {place} to disappear after Space",
                  lambda: len(showing()) == TILE_COUNT - done - 1
                  and all(tile.description != place for tile in showing()))
-    wait_for("the keyboard focus on the clickable tile after the last Space", lambda: focused_clickable_tile(tiles))
+        check(not focused_clickable_tile(tiles), "the keyboard focus followed the next clickable tile")
 
 
 def main():
     pid = int(sys.argv[1])
-    application = wait_for("the program on the accessibility bus", lambda: the_program(pid), seconds=20)
+    application = wait_for("the program on the accessibility bus", lambda: the_program(pid))
     menu = check_main_menu(application)
     press(next(button for button in push_buttons(menu) if button.name == "Start"))
     game = wait_for('the game window "Kachlíkovna"', lambda: shown_window(application, "Kachlíkovna"))
@@ -164,7 +166,7 @@ def main():
     check_pictures(game)
     play_by_keyboard(tiles, presses=3)
     print("PASS: main menu buttons named; 36 tiles named \"1\" with their places, one clickable; "
-          "Space plays the focused tile")
+          "Tab reaches the clickable tile and Space plays it")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Sourced by the tests that run the built program under Xvfb: a work folder, the processes they start ended on
+# exit, failing with the program's output, waiting for a condition, and an X display of their own.
+
+work=$(mktemp -d)
+started=()
+finish() {
+  local pid
+  for pid in "${started[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${started[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/program.log" ]; then
+    echo "--- program output" >&2
+    cat "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+# Waits up to 30 seconds for a condition given as a command: a sanitizer build among parallel tests starts slowly.
+wait_until() {
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts Xvfb on a display number it picks itself and tells on descriptor 3, and points DISPLAY and a private
+# XDG_RUNTIME_DIR at it for what runs next.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  started+=($!)
+  wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  XDG_RUNTIME_DIR="$work/runtime"
+  export DISPLAY XDG_RUNTIME_DIR
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
