@@ -79,12 +79,12 @@ int Game::NextRandom(int n)
 
 void Game::markHighestTiles()
 {
-    MaxMarks.fill(false);
-    std::int32_t highest = 0;
+    std::array<std::int32_t, TileCount> numbers;
     for (int index = 1; index <= TileCount; ++index)
-        highest = std::max(highest, numberOf(tile(index)));
+        numbers[index - 1] = numberOf(tile(index));
+    const std::int32_t highest = std::max(0, *std::max_element(numbers.begin(), numbers.end()));
     for (int index = 1; index <= TileCount; ++index)
-        MaxMarks[index - 1] = numberOf(tile(index)) == highest;
+        MaxMarks[index - 1] = numbers[index - 1] == highest;
 }
 
 void Game::disableAllTiles()
@@ -107,9 +107,16 @@ void Game::Timer2Timer()
     // With the picture uncovered there is nothing to choose from; drawing on would never end.
     if (!anyTileVisible())
         return;
+    disableAllTiles();
+    markHighestTiles();
+    enableDrawnHighestTile();
+}
+
+void Game::enableDrawnHighestTile()
+{
+    // Nothing on the board changes between attempts, so the tiles are disabled and marked once; every attempt
+    // still costs exactly one draw.
     for (;;) {
-        disableAllTiles();
-        markHighestTiles();
         const int index = drawTileIndex();
         if (isClickable(index)) {
             tile(index).setEnabled(true);
@@ -131,11 +138,7 @@ void Game::Button1Click(Tile& clicked)
         uncoverPicture();
         return;
     }
-    const int index = drawTileIndex();
-    if (isClickable(index))
-        tile(index).setEnabled(true);
-    else
-        Timer2Timer();
+    enableDrawnHighestTile();
 }
 
 void Game::uncoverPicture()

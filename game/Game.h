@@ -101,6 +101,8 @@ private:
     bool anyTileVisible() const;
     bool isClickable(int index) const;
     int drawTileIndex();
+    // Draws until a visible tile with the highest number comes up, and enables it.
+    void enableDrawnHighestTile();
     void resetBoard();
     void switchTimers(bool on);
     void setIntervals(std::uint32_t milliseconds);
