@@ -70,9 +70,7 @@ const PicturePlace PicturePlaces[game::PictureCount] = {
 TForm1::TForm1()
     : Form(QStringLiteral("Kachlíkovna"), QPoint(382, 180), QSize(565, 570)),
       Timer1(new GuiTimer(DesignedInterval, this)),
-      Timer2(new GuiTimer(DesignedInterval, this)),
-      ColorDialog1(new ColorDialog(this)),
-      FontDialog1(new FontDialog({designFont(MsSansSerif, 13), palette().color(QPalette::WindowText)}, this))
+      Timer2(new GuiTimer(DesignedInterval, this))
 {
     setFont(designFont(Courier, 13));
     createMenu();
@@ -195,20 +193,36 @@ void TForm1::stedn1Click() { game_->stedn1Click(); }
 void TForm1::tk1Click() { game_->tk1Click(); }
 void TForm1::hardcore1Click() { game_->hardcore1Click(); }
 
+ColorDialog& TForm1::ColorDialog1()
+{
+    if (!colorDialog_)
+        colorDialog_ = new ColorDialog(this);
+    return *colorDialog_;
+}
+
+FontDialog& TForm1::FontDialog1()
+{
+    if (!fontDialog_)
+        fontDialog_ = new FontDialog({designFont(MsSansSerif, 13), palette().color(QPalette::WindowText)}, this);
+    return *fontDialog_;
+}
+
 // The appearance commands pause the game around their chooser; a game paused before ends paused again.
 void TForm1::Barvapozad1Click()
 {
     Pauza1Click();
-    if (ColorDialog1->execute())
-        setBackgroundColour(ColorDialog1->colour());
+    ColorDialog& chooser = ColorDialog1();
+    if (chooser.execute())
+        setBackgroundColour(chooser.colour());
     Pauza1Click();
 }
 
 void TForm1::Fontpsma1Click()
 {
     Pauza1Click();
-    if (FontDialog1->execute())
-        setTileFont(FontDialog1->textFont());
+    FontDialog& chooser = FontDialog1();
+    if (chooser.execute())
+        setTileFont(chooser.textFont());
     Pauza1Click();
 }
 

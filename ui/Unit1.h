@@ -46,9 +46,10 @@ public:
     GuiTimer* Timer1;  // growth
     GuiTimer* Timer2;  // rotation
 
-    // The choosers keep their last confirmed value for the whole run.
-    ColorDialog* ColorDialog1;
-    FontDialog* FontDialog1;
+    // The choosers keep their last confirmed value for the whole run. Each is built on its first use: Qt's colour
+    // dialog and font list are slow to build and would weigh on every start.
+    ColorDialog& ColorDialog1();
+    FontDialog& FontDialog1();
 
     QMenu* Soubor1;
     QAction* Novhra1;
@@ -88,6 +89,8 @@ private:
     std::array<std::optional<MenuMark>, game::DifficultyCount> difficultyMarks_;
     MessageBox messageBox_;
     std::optional<game::Game> game_;
+    ColorDialog* colorDialog_ = nullptr;
+    FontDialog* fontDialog_ = nullptr;
 };
 
 extern TForm1* Form1;

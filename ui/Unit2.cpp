@@ -27,11 +27,13 @@ TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), QPoint(660, 331), QSize(
     Button3 = button(QStringLiteral("Nastavení"), 88, &TForm2::Button3Click);
 }
 
-// The main menu gives way to the game for good.
+// The main menu gives way to the game for good, so its window-system window and back buffer go too; the widget
+// stays, and closing it still ends the run.
 void TForm2::Button1Click()
 {
     Form1->show();
     hide();
+    destroy();
 }
 
 void TForm2::Button2Click() { close(); }

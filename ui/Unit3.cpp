@@ -3,6 +3,8 @@
 #include "ui/Unit3.h"
 
 #include "ui/Application.h"
+#include "ui/ColorDialog.h"
+#include "ui/FontDialog.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
@@ -52,14 +54,16 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
-    if (Form1->ColorDialog1->execute())
-        Form1->setBackgroundColour(Form1->ColorDialog1->colour());
+    ColorDialog& chooser = Form1->ColorDialog1();
+    if (chooser.execute())
+        Form1->setBackgroundColour(chooser.colour());
 }
 
 void TForm3::Button3Click()
 {
-    if (Form1->FontDialog1->execute())
-        Form1->setTileFont(Form1->FontDialog1->textFont());
+    FontDialog& chooser = Form1->FontDialog1();
+    if (chooser.execute())
+        Form1->setTileFont(chooser.textFont());
 }
 
 game::Difficulty TForm3::chosenDifficulty() const

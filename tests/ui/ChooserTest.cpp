@@ -7,6 +7,7 @@
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -47,6 +50,44 @@ void chooseScript(FontDialog& chooser, QFontDatabase::WritingSystem script)
     emit chooser.scriptBox()->activated(script);
 }
 
+// How many of Qt's `Dialog`s live in the program now, shown or not.
+template <typename Dialog>
+int built()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += qobject_cast<Dialog*>(widget) != nullptr;
+    return count;
+}
+
+// Confirms the colour chooser at `colour`, and returns the colour it opened at.
+QColor answerColour(const std::function<void()>& open, const QColor& colour, const QString& button)
+{
+    QColor shown;
+    const ModalAnswer pick([&](QWidget& window) {
+        auto& chooser = static_cast<QColorDialog&>(window);
+        shown = chooser.currentColor();
+        chooser.setCurrentColor(colour);
+        clickButton(chooser, button);
+    });
+    open();
+    return shown;
+}
+
+// Sets the font chooser's colour box to `colour` and closes it by `button`; returns the colour it opened at.
+QString answerFontColour(const std::function<void()>& open, const QString& colour, const QString& button)
+{
+    QString shown;
+    const ModalAnswer pick([&](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        shown = chooser.colourBox()->currentText();
+        chooser.colourBox()->setCurrentIndex(chooser.colourBox()->findText(colour));
+        clickButton(chooser, button);
+    });
+    open();
+    return shown;
+}
+
 const QString ColourCommand = QStringLiteral("Barva pozadí");
 const QString FontCommand = QStringLiteral("Font písma");
 
@@ -67,6 +108,8 @@ private slots:
     void colourChooserOpensAtLastConfirmedColour();
     void confirmedFontReachesEveryTileOfAPausedGame();
     void untouchedFontChooserKeepsItsFont();
+    void choosersAreBuiltOnFirstUse();
+    void settingsWindowOpensTheSameChoosers();
 };
 
 void ChooserTest::cancelledChooserOnlyTogglesPause_data()
@@ -251,6 +294,42 @@ void ChooserTest::untouchedFontChooserKeepsItsFont()
     QCOMPARE(resized.pointSize(), 12);
     QVERIFY(!resized.bold());
     QVERIFY(!resized.italic());
+}
+
+// Neither chooser is built before the player first opens it, which keeps start-up light; each is built once.
+void ChooserTest::choosersAreBuiltOnFirstUse()
+{
+    QCOMPARE(built<QColorDialog>(), 0);
+    QCOMPARE(built<QFontDialog>(), 0);
+
+    const auto openColour = [] { menuCommand(ColourCommand)->trigger(); };
+    answerColour(openColour, Qt::green, QStringLiteral("Zrušit"));
+    QCOMPARE(built<QColorDialog>(), 1);
+    QCOMPARE(built<QFontDialog>(), 0);
+
+    const auto openFont = [] { menuCommand(FontCommand)->trigger(); };
+    answerFontColour(openFont, QStringLiteral("Modrá"), QStringLiteral("Zrušit"));
+    answerColour(openColour, Qt::green, QStringLiteral("Zrušit"));
+    answerFontColour(openFont, QStringLiteral("Modrá"), QStringLiteral("Zrušit"));
+    QCOMPARE(built<QColorDialog>(), 1);
+    QCOMPARE(built<QFontDialog>(), 1);
+}
+
+// The settings window's buttons open the game window's own choosers: whichever opens one first, both see the value
+// it last confirmed.
+void ChooserTest::settingsWindowOpensTheSameChoosers()
+{
+    const QColor green(0, 85, 0);
+    const auto openColourFromMenu = [] { menuCommand(ColourCommand)->trigger(); };
+    const auto openColourFromSettings = [] { Form3->Button2->click(); };
+    answerColour(openColourFromMenu, green, QStringLiteral("OK"));
+    QCOMPARE(answerColour(openColourFromSettings, Qt::red, QStringLiteral("Zrušit")), green);
+
+    const auto openFontFromSettings = [] { Form3->Button3->click(); };
+    const auto openFontFromMenu = [] { menuCommand(FontCommand)->trigger(); };
+    answerFontColour(openFontFromSettings, QStringLiteral("Červená"), QStringLiteral("OK"));
+    QCOMPARE(answerFontColour(openFontFromMenu, QStringLiteral("Modrá"), QStringLiteral("Zrušit")),
+             QStringLiteral("Červená"));
 }
 
 WIDGET_TEST_MAIN(ChooserTest)

@@ -110,9 +110,11 @@ void StartupTest::mainMenuButtonsAsDesigned()
 
 void StartupTest::startShowsTheGameAndHidesTheMainMenu()
 {
-    // "Start" opens the game window at its designed place with both timers on and hides the main menu.
+    // "Start" opens the game window at its designed place with both timers on and hides the main menu, whose
+    // window-system window is freed for the rest of the run.
     pressStart();
     QCOMPARE(visibleWindows(), QList<QWidget*>{Form1});
+    QVERIFY(!Form2->windowHandle());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Kachlíkovna"));
     QCOMPARE(Form1->frameGeometry(), QRect(382, 180, 565, 570));
     QVERIFY(Form1->Timer1->isEnabled());
