@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up and memory: the least a Qt 6 Widgets program does to put one window on the screen.
 #include <QApplication>
 #include <QWidget>

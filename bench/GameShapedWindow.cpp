@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the game window: 36 numbered buttons over one JPEG and two 2000 ms timers whose ticks raise a
 // number and move the one enabled button, the least that a window showing this game can do.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules cost per click, per growth tick and per activation, over a million of each, in a game played on
 // "hard core" by a fast player on the fake board of the rules' tests.
 #include "tests/game/FakeBoard.h"

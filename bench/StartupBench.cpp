@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time, memory and idle CPU of the game beside two floors, measured from outside on an X display: each
 // program is started, the windows it maps are seen on the root window, "Start" is clicked through XTest, and memory
 // and CPU time are read from /proc. Prints the medians of all runs as a table, with the targets.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark in a tree of its own and prints its figures: start-up, memory and idle CPU of the game under
 # Xvfb beside a bare Qt window and a game-shaped one (medians of KACHLIKOVNA_BENCH_RUNS runs, 7 unless set), then
 # the rules' cost per click, growth tick and activation over a million of each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's eyes on the running game: its windows, whether they still answer, and which tile may be clicked.
 //   soak_probe window TITLE             print the id of the shown window with this title; fail if there is none
 //   soak_probe menu                     succeed while a popup menu is open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain X client for the tools that watch the program from outside: its windows, their titles, and events.
 #pragma once
 

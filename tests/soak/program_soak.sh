@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the built program on "hard core" under a display of its own, as fast as a player could click, and checks that
 # it keeps answering, that its memory levels off, and that "Konec" ends it with status 0.
 #   program_soak.sh PROGRAM SOAK_PROBE [--leaks-by-sanitizer]
@@ -19,37 +20,10 @@ ping_timeout_ms=3000
 # How much resident memory may grow over the judged play: the largest sample of its second half against its first.
 allowed_growth_kb=1024
 
-work=$(mktemp -d)
-started=()
-
-stop_everything() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    kill "${started[i]}" 2>/dev/null || true
-    wait "${started[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap stop_everything EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../ui/x-display.sh
+source "$(dirname "$0")/../ui/x-display.sh"
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-
-start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  started+=($!)
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  DISPLAY=":$(head -n1 "$work/display")"
-  export DISPLAY
-}
 
 # Runs a check until it succeeds, for up to 20 s.
 wait_for() {
@@ -79,7 +53,7 @@ choose_higher_level() { menu_keys Down Down Return; }               # Soubor →
 choose_quit() { menu_keys Down Down Down Return; }                  # Soubor → Konec
 
 start_program() {
-  XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   started+=("$program_pid")
   local menu
@@ -119,7 +93,7 @@ play_once() {
 
 # Once a second: the program is alive, its window answers a ping, and its resident size goes to the record.
 check_on_program() {
-  kill -0 "$program_pid" 2>/dev/null || fail "the program died after $clicks clicks: $(cat "$work/program.log")"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program died after $clicks clicks"
   local round_trip
   round_trip=$("$probe" ping "$game" "$ping_timeout_ms") || fail "the game window stopped answering after $clicks clicks"
   slowest_ping=$(awk -v a="$slowest_ping" -v b="$round_trip" 'BEGIN { print (b > a ? b : a) }')
@@ -168,7 +142,7 @@ quit_and_check_status() {
   done
   kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Soubor → Konec"
   wait "$program_pid" || status=$?
-  [ $status -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+  [ $status -eq 0 ] || fail "the program ended with status $status"
 }
 
 clicks=0
