@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time, memory and idle CPU of the game beside two floors, measured from outside on an X display: each
-// program is started, the windows it maps are seen on the root window, "Start" is clicked through XTest, and memory
-// and CPU time are read from /proc. Prints the medians of all runs as a table, with the targets.
+// program is started, the windows it maps are seen on the root window and their first drawing through the DAMAGE
+// extension, "Start" is clicked through XTest, and memory and CPU time are read from /proc. Prints the medians of all runs as a table, with the targets.
 //   startup_bench RUNS GAME BARE_WINDOW GAME_SHAPED_WINDOW
 #include "tests/soak/XcbDisplay.h"
 
+#include <xcb/damage.h>
 #include <xcb/xtest.h>
 
 #include <signal.h>
@@ -53,13 +54,14 @@ struct Subject {
 using Sample = std::map<std::string, double>;
 
 const char* const MapRow = "exec -> first window mapped (ms)";
+const char* const DrawnRow = "exec -> first window drawn (ms)";
 const char* const StartRow = "\"Start\" -> game window mapped (ms)";
 const char* const RssRow = "VmRSS 2 s after exec (MiB)";
 const char* const PssRow = "Pss 2 s after exec (MiB)";
 const char* const RssAfterStartRow = "VmRSS 2 s after \"Start\" (MiB)";
 const char* const PssAfterStartRow = "Pss 2 s after \"Start\" (MiB)";
 const char* const IdleCpuRow = "CPU time in 10 s of idle play (ms)";
-const std::vector<std::string> Rows{MapRow, StartRow, RssRow, PssRow, RssAfterStartRow, PssAfterStartRow, IdleCpuRow};
+const std::vector<std::string> Rows{MapRow, DrawnRow, StartRow, RssRow, PssRow, RssAfterStartRow, PssAfterStartRow, IdleCpuRow};
 
 // A field of a /proc file in kB, as MiB.
 double procMebibytes(const std::string& path, const std::string& field)
@@ -86,9 +88,44 @@ double cpuNanoseconds(pid_t pid)
     return total;
 }
 
+// Drawing anywhere on the screen, as the DAMAGE extension reports it for the root window and all windows on it.
+class ScreenDamage {
+public:
+    explicit ScreenDamage(const xclient::Display& display)
+        : connection_(display.connection()), damage_(xcb_generate_id(connection_))
+    {
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (!extension || !extension->present)
+            throw std::runtime_error("the X server has no DAMAGE extension");
+        notifyEvent_ = static_cast<std::uint8_t>(extension->first_event + XCB_DAMAGE_NOTIFY);
+        std::free(xcb_damage_query_version_reply(
+            connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        xcb_damage_create(connection_, damage_, display.root(), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(connection_);
+    }
+    ~ScreenDamage() { xcb_damage_destroy(connection_, damage_); }
+    ScreenDamage(const ScreenDamage&) = delete;
+    ScreenDamage& operator=(const ScreenDamage&) = delete;
+
+    bool isNotify(const xcb_generic_event_t& event) const { return xclient::eventType(event) == notifyEvent_; }
+
+    // Takes the damage seen so far as known: the next drawing is reported by a new event.
+    void acknowledge() const
+    {
+        xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_damage_damage_t damage_;
+    std::uint8_t notifyEvent_ = 0;
+};
+
 class Measurement {
 public:
-    explicit Measurement(const xclient::Display& display) : display_(display) {}
+    explicit Measurement(const xclient::Display& display) : display_(display), damage_(display) {}
 
     Sample run(const Subject& subject)
     {
@@ -99,6 +136,7 @@ public:
         pid_ = spawn(subject.program);
         const Mapped first = waitForMappedWindow(subject.firstWindow);
         sample[MapRow] = Milliseconds(first.when - started).count();
+        sample[DrawnRow] = Milliseconds(waitForDrawing() - started).count();
         std::this_thread::sleep_until(started + SettleTime);
         readMemory(sample, RssRow, PssRow);
         if (subject.windowAfterStart) {
@@ -149,12 +187,15 @@ private:
         Clock::time_point when;
     };
 
-    // The moment the X server maps a window with this title, as seen on the root window.
+    // The moment the X server maps a window with this title, as seen on the root window. A window is drawn only
+    // once it is mapped, so drawing seen before is someone else's and only re-arms the damage report.
     Mapped waitForMappedWindow(const std::string& title) const
     {
         const auto deadline = Clock::now() + LongestWaitForWindow;
         while (const xclient::Event event = display_.nextEvent(deadline)) {
             const auto received = Clock::now();
+            if (damage_.isNotify(*event))
+                damage_.acknowledge();
             if (xclient::eventType(*event) != XCB_MAP_NOTIFY)
                 continue;
             const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(event.get())->window;
@@ -164,11 +205,22 @@ private:
         throw std::runtime_error("no window \"" + title + "\" was mapped");
     }
 
+    // The first drawing after the window was mapped: the program has put its first frame on the screen.
+    Clock::time_point waitForDrawing() const
+    {
+        const auto deadline = Clock::now() + LongestWaitForWindow;
+        while (const xclient::Event event = display_.nextEvent(deadline))
+            if (damage_.isNotify(*event))
+                return Clock::now();
+        throw std::runtime_error("the mapped window was never drawn");
+    }
+
     // What earlier runs' windows did is no news for this one.
     void forgetOldEvents() const
     {
         while (display_.nextEvent(Clock::now()))
             ;
+        damage_.acknowledge();
     }
 
     void fakeInput(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::int16_t y = 0) const
@@ -202,6 +254,7 @@ private:
     }
 
     const xclient::Display& display_;
+    ScreenDamage damage_;
     pid_t pid_ = 0;
 };
 

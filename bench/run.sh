@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-bench"
 runs=${KACHLIKOVNA_BENCH_RUNS:-7}
 # Beyond what ./build.sh installs for the game and its tests.
-packages=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev)
+packages=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev)
 
 install_missing() {
   local missing=() package

@@ -6,8 +6,21 @@
 #include <QEventLoop>
 #include <QScrollArea>
 
+namespace {
+
+// The scroll area's own size hint measures a line of the window's font, which would load the font configuration
+// before the first window is mapped. A window here has its designed size, so the hint is simply its controls'
+// extent.
+class ClientScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->minimumSize(); }
+};
+
+}  // namespace
+
 Form::Form(const QString& caption, QPoint position, QSize outerSize)
-    : scrollArea_(new QScrollArea(this)), client_(new QWidget), position_(position), outerSize_(outerSize)
+    : scrollArea_(new ClientScrollArea(this)), client_(new QWidget), position_(position), outerSize_(outerSize)
 {
     setWindowTitle(caption);
     setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));

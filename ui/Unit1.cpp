@@ -73,10 +73,11 @@ TForm1::TForm1()
       Timer2(new GuiTimer(DesignedInterval, this))
 {
     setFont(designFont(Courier, 13));
-    createMenu();
-    // The menu bar speaks in the desktop's menu font, not the window's Courier; the board lies on the menu
-    // bar's colour, where the other windows use the buttons' face.
+    // The menu bar speaks in the desktop's menu font, not the window's Courier. Set before its menus exist, the
+    // font measures no menu title, so no font is loaded while the main menu is still on its way.
     menuBar()->setFont(QApplication::font());
+    createMenu();
+    // The board lies on the menu bar's colour, where the other windows use the buttons' face.
     setBackgroundColour(menuBar()->palette().color(QPalette::Window));
     createPictures();
     createTiles();

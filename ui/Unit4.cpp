@@ -46,12 +46,11 @@ TForm4::TForm4()
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
     Label2->setFont(designFont(MsSansSerif, 12));
-    // The labels size themselves to their text from their designed corners.
+    // The labels size themselves to their text from their designed corners: never resized, each is fitted to
+    // its text when the window is first shown, so building the hidden window measures no text.
     Label1->move(88, 184);
     Label3->move(88, 216);
     Label2->move(88, 240);
-    for (QLabel* label : {Label1, Label3, Label2})
-        label->adjustSize();
 
     Button1->setGeometry(256, 272, 105, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);

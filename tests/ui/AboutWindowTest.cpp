@@ -8,6 +8,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -66,6 +67,7 @@ private slots:
     }
     void cleanup() { destroyWindows(); }
 
+    void labelsFitTheirTextFromTheirCorners();
     void closingRunsTheGameTimers_data();
     void closingRunsTheGameTimers();
     void firstRunDrawsTheWholeSweep_data();
@@ -75,6 +77,24 @@ private slots:
     void clickDuringTheSweepRestartsItFromTheCorner();
     void sweepGoesOnWhileTheWindowIsHidden();
 };
+
+// The labels take their size from their text once the window shows, each from its designed corner.
+void AboutWindowTest::labelsFitTheirTextFromTheirCorners()
+{
+    const std::pair<QLabel* TForm4::*, QPoint> corners[] = {
+        {&TForm4::Label1, {88, 184}}, {&TForm4::Label3, {88, 216}}, {&TForm4::Label2, {88, 240}}};
+    QList<QRect> shown, fitted;
+    visitAbout([&] {
+        for (const auto& [label, corner] : corners) {
+            shown.append((Form4->*label)->geometry());
+            fitted.append(QRect(corner, (Form4->*label)->sizeHint()));
+        }
+        Form4->Button1->click();
+    });
+    QCOMPARE(shown, fitted);
+    for (const QRect& label : shown)
+        QVERIFY(label.width() > 1 && label.height() > 1);
+}
 
 void AboutWindowTest::closingRunsTheGameTimers_data()
 {
