@@ -25,28 +25,20 @@ source "$(dirname "$0")/../ui/x-display.sh"
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
-# Runs a check until it succeeds, for up to 20 s.
-wait_for() {
-  for _ in $(seq 400); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 no_menu_open() { ! "$probe" menu; }
 no_congratulation() { ! "$probe" window kachlikovna >/dev/null; }
 
 # Waits for a shown window with exactly this title and prints its id.
-window_named() { wait_for "$probe" window "$1"; }
+window_named() { wait_until "$probe" window "$1"; }
 
 # The game window's menus, worked with the keyboard once "Soubor" is open: a menu reached by the arrow keys opens
 # with its first item chosen, one opened by the mouse with none.
 menu_keys() {
   xdotool mousemove --window "$game" 30 10 click 1
-  wait_for "$probe" menu || fail "the menu Soubor did not open"
+  wait_until "$probe" menu || fail "the menu Soubor did not open"
   sleep 0.05 # the menu takes the keyboard just after it appears
   xdotool key "$@"
-  wait_for no_menu_open || fail "the menu stayed open after the keys $*"
+  wait_until no_menu_open || fail "the menu stayed open after the keys $*"
 }
 choose_hard_core() { menu_keys Right Right Down Down Down Return; } # Obtížnost → hard core
 choose_higher_level() { menu_keys Down Down Return; }               # Soubor → Vyšší level
@@ -67,7 +59,7 @@ start_program() {
 dismiss_congratulation() {
   "$probe" window kachlikovna >/dev/null || return 1
   xdotool key Return
-  wait_for no_congratulation || fail "the congratulation stayed open after Enter"
+  wait_until no_congratulation || fail "the congratulation stayed open after Enter"
 }
 
 # Going on to the next level after each uncovered picture keeps the play going through all six pictures, each at
