@@ -11,6 +11,15 @@ namespace {
 using fake::Board;
 using IndexList = std::vector<int>;
 
+// The seed after this many draws from start-up, to count the draws an operation took.
+std::uint32_t seedAfterDraws(int draws)
+{
+    Board fresh;
+    for (int i = 0; i < draws; ++i)
+        fresh.game.NextRandom(game::TileCount);
+    return fresh.game.RandomSeed;
+}
+
 // The draw sequence is fixed: every run of the game sees the same chances.
 TEST(NextRandom, FirstTenDrawsFromStartUp)
 {
@@ -105,6 +114,52 @@ TEST(Activation, HiddenTilesCountAsOne)
     EXPECT_EQ(board.enabledTiles().size(), 1u);
 }
 
+// The highest number is the largest in value, never the last in text order ("9" sorts after "10"), up to the
+// largest number growth reaches. Each board has a single highest tile, so the choice cannot end anywhere else,
+// whether it comes from a rotation tick or from a click.
+TEST(Activation, HighestTileByValueNotByText)
+{
+    struct Number {
+        int tile;
+        std::int32_t number;
+    };
+    struct Case {
+        std::vector<Number> numbers;
+        int clicked;  // 0: a rotation tick makes the choice
+        int highest;
+    };
+    const Case cases[] = {
+        {{{4, 9}, {21, 10}}, 0, 21},
+        {{{2, 2}, {1, 10}}, 0, 1},
+        {{{3, 99}, {30, 100}}, 0, 30},
+        {{{7, 1000000}, {8, 999999}, {9, 2}}, 0, 7},
+        {{{11, 2147483647}, {12, 999999999}}, 0, 11},
+        // Neighbours at the very top, where a number squeezed into a float would tie.
+        {{{12, 2147483646}, {13, 2147483647}}, 0, 13},
+        // The clicked tile counts down from 11 to 10 and still beats the 9 beside it.
+        {{{5, 11}, {6, 9}}, 5, 5},
+        // The clicked tile counts down from 10 to 9 and leaves the other 10 the highest.
+        {{{35, 10}, {36, 10}}, 35, 36},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        for (const Number& each : c.numbers)
+            board.tile(each.tile).text = std::to_string(each.number);
+        // Rotation ticks choose again and again over the same board; a second click would change it.
+        const int rounds = c.clicked != 0 ? 1 : 20;
+        for (int round = 0; round < rounds; ++round) {
+            if (c.clicked != 0)
+                board.game.Button1Click(board.tile(c.clicked));
+            else
+                board.game.Timer2Timer();
+            ASSERT_EQ(board.enabledTiles(), IndexList{c.highest})
+                << "highest tile " << c.highest << " at " << board.tile(c.highest).text << ", round " << round;
+        }
+        for (int index = 1; index <= game::TileCount; ++index)
+            EXPECT_EQ(board.game.MaxMarks[index - 1], index == c.highest) << "tile " << index;
+    }
+}
+
 // The first click on tile 1 hides it; the click's draw finds tile 1 gone, the activation's draw gives tile 2.
 TEST(Click, FirstClickOnTileOneLeadsToTileTwo)
 {
@@ -113,10 +168,7 @@ TEST(Click, FirstClickOnTileOneLeadsToTileTwo)
     EXPECT_FALSE(board.tile(1).visible);
     EXPECT_EQ(board.tile(1).text, "1");
     EXPECT_EQ(board.enabledTiles(), IndexList{2});
-    Board fresh;
-    fresh.game.NextRandom(36);
-    fresh.game.NextRandom(36);
-    EXPECT_EQ(board.game.RandomSeed, fresh.game.RandomSeed) << "exactly two draws";
+    EXPECT_EQ(board.game.RandomSeed, seedAfterDraws(2)) << "exactly two draws";
 }
 
 // A click counts a tile down by one; it is hidden only by a click while it shows 1.
@@ -187,6 +239,37 @@ TEST(Growth, RaisesOneVisibleTile)
     board.game.Timer1Timer();  // first draw 0: tile 1
     EXPECT_EQ(board.tile(1).text, "2");
     EXPECT_EQ(board.enabledTiles(), IndexList{1});
+}
+
+// A growth tick raises its drawn tile and takes no further draw: a tick that chose the clickable tile anew would
+// enable the raised tile, the board's only highest one, and draw until it came up.
+TEST(Growth, LeavesTheEnabledTileEnabled)
+{
+    // From start-up the draws give tiles 1, 2, 31, 8, 10, 25, …
+    struct Case {
+        std::vector<int> hidden;
+        int enabled;
+        int raised;
+        int draws;
+    };
+    const Case cases[] = {
+        {{}, 36, 1, 1},
+        {{1, 2}, 14, 31, 3},
+        {{1, 2, 31, 8, 10}, 6, 25, 6},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        for (int index : c.hidden)
+            board.tile(index).visible = false;
+        board.tile(1).enabled = false;
+        board.tile(c.enabled).enabled = true;
+
+        board.game.Timer1Timer();
+
+        EXPECT_EQ(board.tile(c.raised).text, "2");
+        EXPECT_EQ(board.enabledTiles(), IndexList{c.enabled}) << "raised tile " << c.raised;
+        EXPECT_EQ(board.game.RandomSeed, seedAfterDraws(c.draws)) << "raised tile " << c.raised;
+    }
 }
 
 // A growth tick that draws a hidden tile draws again.
@@ -280,14 +363,29 @@ TEST(NewGame, ResetsBoardButKeepsPace)
     EXPECT_EQ(board.game.Level, 2);
 }
 
-// A reset enables tile 1 without disabling the tile enabled before.
-TEST(NewGame, KeepsTheEarlierEnabledTile)
+// Both resets enable tile 1 without disabling the tile enabled before, whether or not the level moves on.
+TEST(Reset, KeepsTheEarlierEnabledTile)
 {
-    Board board;
-    board.game.Timer2Timer();
-    board.game.Timer2Timer();  // tile 2
-    board.game.Novhra1Click();
-    EXPECT_EQ(board.enabledTiles(), (IndexList{1, 2}));
+    struct Case {
+        void (game::Game::*command)();
+        const char* name;
+        bool levelWon;
+    };
+    const Case cases[] = {
+        {&game::Game::Novhra1Click, "Nová hra", false},
+        {&game::Game::Novhra1Click, "Nová hra", true},
+        {&game::Game::Vylevel1Click, "Vyšší level", false},
+        // LevelWon kept by "Nová hra" after an uncovered picture, while its new board is in play.
+        {&game::Game::Vylevel1Click, "Vyšší level", true},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.game.Timer2Timer();
+        board.game.Timer2Timer();  // tile 2
+        board.game.LevelWon = c.levelWon;
+        (board.game.*c.command)();
+        EXPECT_EQ(board.enabledTiles(), (IndexList{1, 2})) << c.name << (c.levelWon ? " after a win" : "");
+    }
 }
 
 // "Vyšší level" after an uncovered picture moves to the next picture; after picture 6 comes picture 1.
