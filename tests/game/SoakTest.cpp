@@ -9,13 +9,17 @@
 #include <bitset>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +80,43 @@ const char* nameOf(Event event)
     return "?";
 }
 
+// Now and then the player leaves the board to the timers for a stretch of ticks, mostly growth, so that numbers
+// climb to two and three digits before the clicks bring them down again.
+constexpr double StepAwayChance = 1.0 / 20'000;
+constexpr int ShortestAway = 500;
+constexpr int LongestAway = 6'000;
+constexpr double GrowthShareWhileAway = 0.8;
+
+// A rule that never ends would hold the soak until the test's timeout; an event still running after this long ends
+// the soak at once, naming the event.
+constexpr unsigned StuckEventSeconds = 20;
+volatile std::sig_atomic_t eventInPlay = 0;
+
+extern "C" void reportStuckEvent(int)
+{
+    static constexpr char stuck[] = "soak: this event never ended: ";
+    const char* name = nameOf(static_cast<Event>(eventInPlay));
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, stuck, sizeof stuck - 1);
+    written = write(STDERR_FILENO, name, std::strlen(name));
+    written = write(STDERR_FILENO, "\n", 1);
+    _exit(1);
+}
+
+// Arms the alarm anew for every event and disarms it once the play is over.
+class StuckEventAlarm {
+public:
+    StuckEventAlarm() { std::signal(SIGALRM, reportStuckEvent); }
+    ~StuckEventAlarm() { alarm(0); }
+    StuckEventAlarm(const StuckEventAlarm&) = delete;
+    StuckEventAlarm& operator=(const StuckEventAlarm&) = delete;
+
+    void playing(Event event)
+    {
+        eventInPlay = static_cast<std::sig_atomic_t>(event);
+        alarm(StuckEventSeconds);
+    }
+};
+
 // A caption's number, only when the caption is exactly the decimal the rules write ("7", never "07" or "+7").
 std::optional<std::int32_t> numberIn(const std::string& caption)
 {
@@ -119,6 +160,10 @@ struct Snapshot {
     bool anyVisible() const { return std::find(visible.begin(), visible.end(), true) != visible.end(); }
     int enabledCount() const { return static_cast<int>(std::count(enabled.begin(), enabled.end(), true)); }
     bool sameTiles(const Snapshot& other) const { return captions == other.captions && visible == other.visible; }
+    std::int32_t highest() const { return *std::max_element(numbers.begin(), numbers.end()); }
+
+    // Whether the caption last in text order shows less than the highest number, as "9" beside "10" does.
+    bool textOrderMisleads() const { return numberIn(*std::max_element(captions.begin(), captions.end())) != highest(); }
 };
 
 // Tile numbers for messages, in the game's 1 … 36.
@@ -164,7 +209,7 @@ AssertionResult oneHighestTileEnabled(const Snapshot& now)
     if (now.enabledCount() != 1)
         return AssertionFailure() << "enabled tiles " << listOf(now.enabled) << ", expected exactly one";
     const int chosen = static_cast<int>(std::find(now.enabled.begin(), now.enabled.end(), true) - now.enabled.begin());
-    const std::int32_t highest = *std::max_element(now.numbers.begin(), now.numbers.end());
+    const std::int32_t highest = now.highest();
     if (now.numbers[chosen] != highest)
         return AssertionFailure() << "enabled tile " << chosen + 1 << " shows " << now.numbers[chosen]
                                   << " below the highest " << highest;
@@ -248,14 +293,14 @@ AssertionResult pauseToggled(const Snapshot& before, const Snapshot& after)
 }
 
 // New game and higher level: every tile back at 1 and covering, tile 1 enabled, the timers running.
-// A reset leaves the earlier enabled tile as it was, so besides tile 1 only that one may be enabled.
+// A reset leaves every other tile enabled or not as it was: the tile enabled before stays enabled beside tile 1.
 AssertionResult boardReset(const Snapshot& before, const Snapshot& after)
 {
     for (int i = 0; i < TileCount; ++i) {
         if (after.captions[i] != "1" || !after.visible[i])
             return AssertionFailure() << "tile " << i + 1 << " after a reset: \"" << after.captions[i] << "\"";
-        if (i > 0 && after.enabled[i] && !before.enabled[i])
-            return AssertionFailure() << "a reset enabled tile " << i + 1;
+        if (i > 0 && after.enabled[i] != before.enabled[i])
+            return AssertionFailure() << "a reset " << (after.enabled[i] ? "enabled" : "disabled") << " tile " << i + 1;
     }
     if (!after.enabled[0])
         return AssertionFailure() << "tile 1 not enabled after a reset";
@@ -310,7 +355,10 @@ struct Reached {
     std::bitset<PictureCount> levelsUncovered;
     std::uint64_t ticksOverBareBoard = 0;
     std::uint64_t pauseTogglesOverBareBoard = 0;
-    std::uint64_t resetsLeavingTwoEnabled = 0;
+    std::uint64_t newGamesLeavingTwoEnabled = 0;
+    std::uint64_t higherLevelsLeavingTwoEnabled = 0;
+    std::int32_t highestNumber = 1;
+    std::uint64_t choicesWhereTextOrderMisleads = 0;
 
     std::string summary() const
     {
@@ -324,7 +372,10 @@ struct Reached {
             if (levelsUncovered[level - 1])
                 text << ' ' << level;
         text << ", " << ticksOverBareBoard << " ticks and " << pauseTogglesOverBareBoard
-             << " pause toggles over a bare board, " << resetsLeavingTwoEnabled << " resets leaving two tiles enabled";
+             << " pause toggles over a bare board, " << newGamesLeavingTwoEnabled << " new games and "
+             << higherLevelsLeavingTwoEnabled << " higher levels leaving two tiles enabled, highest number "
+             << highestNumber << ", " << choicesWhereTextOrderMisleads
+             << " choices where the last caption in text order was not the highest number";
         return text.str();
     }
 };
@@ -344,6 +395,7 @@ public:
     AssertionResult playOneEvent()
     {
         const Event event = chooseEvent();
+        stuckEventAlarm_.playing(event);
         const Snapshot before(board_);
         const int clicked = event == Event::Click ? chooseEnabledTile(before) : 0;
         perform(event, clicked);
@@ -381,6 +433,14 @@ private:
 
     Event chooseEvent()
     {
+        if (awayTicksLeft_ == 0 && stepAway_(player_))
+            awayTicksLeft_ = awayLength_(player_);
+        if (awayTicksLeft_ > 0) {
+            --awayTicksLeft_;
+            if (board_.timer1.on)
+                return growthWhileAway_(player_) ? Event::GrowthTick : Event::RotationTick;
+            awayTicksLeft_ = 0;  // with the timers stopped nothing happens; the player comes back at once
+        }
         for (;;) {
             const Event event = EventWeights[eventDraw_(player_)].event;
             if (canHappen(event))
@@ -454,8 +514,21 @@ private:
             ++reached_.ticksOverBareBoard;
         if (bare && event == Event::PauseToggle)
             ++reached_.pauseTogglesOverBareBoard;
-        if ((event == Event::NewGame || event == Event::HigherLevel) && after.enabledCount() == 2)
-            ++reached_.resetsLeavingTwoEnabled;
+        if (after.enabledCount() == 2) {
+            reached_.newGamesLeavingTwoEnabled += event == Event::NewGame;
+            reached_.higherLevelsLeavingTwoEnabled += event == Event::HigherLevel;
+        }
+        reached_.highestNumber = std::max(reached_.highestNumber, after.highest());
+        if (choseATile(event, after) && after.textOrderMisleads())
+            ++reached_.choicesWhereTextOrderMisleads;
+    }
+
+    // Clicks, rotation ticks and un-pausing choose the clickable tile among those with the highest number.
+    static bool choseATile(Event event, const Snapshot& after)
+    {
+        const bool chooses = event == Event::Click || event == Event::RotationTick ||
+                             (event == Event::PauseToggle && !after.paused);
+        return chooses && after.anyVisible();
     }
 
     void rememberRecent(Event event)
@@ -476,6 +549,11 @@ private:
     Board board_;
     std::mt19937 player_;
     std::discrete_distribution<int> eventDraw_;
+    std::bernoulli_distribution stepAway_{StepAwayChance};
+    std::uniform_int_distribution<int> awayLength_{ShortestAway, LongestAway};
+    std::bernoulli_distribution growthWhileAway_{GrowthShareWhileAway};
+    int awayTicksLeft_ = 0;
+    StuckEventAlarm stuckEventAlarm_;
     Difficulty presetChoice_ = Difficulty::Easy;
     Reached reached_;
     std::array<Event, 12> recent_{};
@@ -516,7 +594,9 @@ TEST(Soak, RandomPlayKeepsTheBoardSound)
     EXPECT_TRUE(reached.levelsUncovered.all()) << reached.summary();
     EXPECT_GT(reached.ticksOverBareBoard, 0u) << reached.summary();
     EXPECT_GT(reached.pauseTogglesOverBareBoard, 0u) << reached.summary();
-    EXPECT_GT(reached.resetsLeavingTwoEnabled, 0u) << reached.summary();
+    EXPECT_GT(reached.newGamesLeavingTwoEnabled, 0u) << reached.summary();
+    EXPECT_GT(reached.higherLevelsLeavingTwoEnabled, 0u) << reached.summary();
+    EXPECT_GT(reached.choicesWhereTextOrderMisleads, 0u) << reached.summary();
 }
 
 }  // namespace
