@@ -15,13 +15,13 @@ jobs=$(nproc)
 # Debian packages the build and the game need.
 game_packages=(
   cmake g++ make
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-wayland qt6-translations-l10n libxcb1-dev
   fonts-liberation fonts-dejavu-core
 )
 # And what the tests need besides: the X server and clicker, validators, lintian and the screen reader's bus.
 test_packages=(
-  libgtest-dev libxcb1-dev
-  xvfb xauth xdotool x11-utils
+  libgtest-dev
+  xvfb xauth xdotool x11-utils weston xwayland
   desktop-file-utils appstream lintian dpkg-dev file
   python3-pyatspi at-spi2-core dbus
 )
@@ -60,6 +60,11 @@ run_tests() {
 
 case "${1:-}" in
   run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display to start the game on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+      echo "Run this from a desktop session, or use './build.sh test' to build and test without one." >&2
+      exit 1
+    fi
     install_missing "${game_packages[@]}"
     configure_and_build OFF
     exec "$build/ui/kachlikovna"

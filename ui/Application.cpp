@@ -4,7 +4,9 @@
 #include "ui/Application.h"
 
 #include "ui/DrawingArea.h"
+#include "ui/Keyboard.h"
 #include "ui/PictureBox.h"
+#include "ui/ScreenPlacement.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -27,8 +29,10 @@ QAccessibleInterface* pictureAccessibility(const QString& className, QObject* ob
 
 void prepareDisplay()
 {
-    // A picture pixel is one screen pixel, whatever the screen's density.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // A picture pixel is one screen pixel, whatever the screen's density, unless the player asks for scaling: then
+    // the whole window scales, pictures and board together (QT_SCALE_FACTOR works either way).
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
 void setUpApplication(QApplication& application)
@@ -44,6 +48,8 @@ void setUpApplication(QApplication& application)
     QFont::insertSubstitutions(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     application.setFont(designFont(MsSansSerif, 13));
     QAccessible::installFactory(pictureAccessibility);
+    pressFocusedButtonOnEnter(application);
+    keepDialogsOnScreen(application);
 }
 
 QFont designFont(const QString& face, int pixelSize, bool bold)

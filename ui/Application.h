@@ -8,7 +8,8 @@
 
 class QApplication;
 
-// Before the QApplication exists: design pixels are device pixels, no automatic scaling.
+// Before the QApplication exists: design pixels are device pixels, no automatic scaling unless the player set
+// one.
 void prepareDisplay();
 
 // After it exists: Qt's dialogs and buttons speak Czech, the design's faces map to installed ones, and the

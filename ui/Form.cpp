@@ -2,8 +2,13 @@
 // A window as designed: caption, screen position, outer size, font and a client area of placed controls.
 #include "ui/Form.h"
 
+#include "ui/Keyboard.h"
+#include "ui/ScreenPlacement.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace {
@@ -17,10 +22,22 @@ public:
     QSize sizeHint() const override { return widget()->minimumSize(); }
 };
 
+// True when `window` is `ancestor` or one of its own windows (a dialog it opened), which its modality spares.
+bool isOwnWindowOf(const QWidget* window, const QWidget* ancestor)
+{
+    for (; window; window = window->parentWidget())
+        if (window == ancestor)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Form::Form(const QString& caption, QPoint position, QSize outerSize)
-    : scrollArea_(new ClientScrollArea(this)), client_(new QWidget), position_(position), outerSize_(outerSize)
+    : scrollArea_(new ClientScrollArea(this)),
+      client_(new QWidget),
+      designedFrame_(position, outerSize),
+      frame_(designedFrame_)
 {
     setWindowTitle(caption);
     setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
@@ -32,8 +49,8 @@ Form::Form(const QString& caption, QPoint position, QSize outerSize)
     client_->setAutoFillBackground(true);
     setCentralWidget(scrollArea_);
     // Until the window manager tells us its frame, the whole outer size is ours.
-    resize(outerSize_);
-    move(position_);
+    resize(frame_.size());
+    move(frame_.topLeft());
 }
 
 void Form::showModal()
@@ -55,10 +72,18 @@ void Form::setBackgroundColour(const QColor& colour)
 
 QColor Form::backgroundColour() const { return client_->palette().color(QPalette::Window); }
 
+bool Form::isBlockedByModal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && !isOwnWindowOf(this, modal);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         fitClientToControls();
+        enterRadioGroupsAtCheckedButton(*client_);
+        placeOnScreen();
         placed_ = true;
     }
     QMainWindow::showEvent(event);
@@ -89,6 +114,16 @@ void Form::fitClientToControls()
     client_->setMinimumSize(controls.right() + 1, controls.bottom() + 1);
 }
 
+// The designed place on the screen the window opens on, as far as it fits there. Done at the first showing, when
+// the screen is known, before the window is mapped.
+void Form::placeOnScreen()
+{
+    frame_ = frameOnScreen(designedFrame_, availableAreaAt(designedFrame_));
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(frame_.size() - frame);
+    move(frame_.topLeft());
+}
+
 void Form::fitOuterSize()
 {
     if (framed_ || windowState() != Qt::WindowNoState)
@@ -97,6 +132,6 @@ void Form::fitOuterSize()
     if (frame == QSize(0, 0))
         return;
     framed_ = true;
-    resize(outerSize_ - frame);
-    move(position_);
+    resize(frame_.size() - frame);
+    move(frame_.topLeft());
 }

@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+
+#include <utility>
 
 class QScrollArea;
 
@@ -24,6 +27,21 @@ public:
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;
 
+    // True while a modal window that is neither this one nor one of its own is open: mouse and keyboard cannot
+    // reach this window then, and nothing else may act on it either.
+    bool isBlockedByModal() const;
+
+    // A command of this window's controls that does nothing while the window is blocked, so a screen reader's
+    // "press" on a control behind a modal window does what a click there does: nothing.
+    template <class Command>
+    auto unlessBlocked(Command command)
+    {
+        return [this, command = std::move(command)] {
+            if (!isBlockedByModal())
+                command();
+        };
+    }
+
 signals:
     void closed();
 
@@ -37,12 +55,13 @@ protected:
 
 private:
     void fitClientToControls();
+    void placeOnScreen();
     void fitOuterSize();
 
     QScrollArea* scrollArea_;
     QWidget* client_;
-    QPoint position_;
-    QSize outerSize_;
+    QRect designedFrame_;
+    QRect frame_;  // the designed frame as it fits the screen the window opens on
     bool placed_ = false;
     bool framed_ = false;
 };

@@ -88,16 +88,16 @@ TForm1::TForm1()
 
 void TForm1::createMenu()
 {
-    auto command = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
+    auto command = [this](auto* menu, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, unlessBlocked([this, handler] { (this->*handler)(); }));
         return action;
     };
     // A checkable item: its MenuMark runs the command and leaves the mark to the program.
     auto markedCommand = [this](QMenu* menu, const QString& caption, bool checked, std::optional<MenuMark>& mark,
                                 void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
-        mark.emplace(*action, checked, [this, handler] { (this->*handler)(); });
+        mark.emplace(*action, checked, unlessBlocked([this, handler] { (this->*handler)(); }));
         return action;
     };
 
@@ -119,8 +119,7 @@ void TForm1::createMenu()
     Barvapozad1 = command(Nastaven1, QStringLiteral("Barva pozadí"), &TForm1::Barvapozad1Click);
     Fontpsma1 = command(Nastaven1, QStringLiteral("Font písma"), &TForm1::Fontpsma1Click);
 
-    Oprogramu1 = menuBar()->addAction(QStringLiteral("O programu"));
-    connect(Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+    Oprogramu1 = command(menuBar(), QStringLiteral("O programu"), &TForm1::Oprogramu1Click);
 }
 
 void TForm1::createPictures()
@@ -147,7 +146,7 @@ void TForm1::createTiles()
         auto* button = new QPushButton(QStringLiteral("1"), client());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(index));
         button->setFont(tileFont);
-        connect(button, &QPushButton::clicked, this, [this, index] { Button1Click(index); });
+        connect(button, &QPushButton::clicked, this, unlessBlocked([this, index] { Button1Click(index); }));
         tileButtons_[index - 1] = button;
         tileControls_[index - 1].emplace(*button);
     }

@@ -38,7 +38,7 @@ wait_until() {
 # Starts Xvfb on a display number it picks itself and tells on descriptor 3, and points DISPLAY and a private
 # XDG_RUNTIME_DIR at it for what runs next.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   started+=($!)
   wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   DISPLAY=":$(head -n1 "$work/display")"

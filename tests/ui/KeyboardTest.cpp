@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing by keyboard alone: Enter presses the focused button and nothing else, Tab enters the difficulty group at
+// its checked button, and a whole level can be played from start-up with Tab, Space and Enter.
+#include "tests/ui/ModalAnswer.h"
+#include "tests/ui/WidgetTestMain.h"
+#include "ui/FontDialog.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+
+#include <QAbstractItemView>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Keys go to the window as the window system delivers them, on to whichever control has the focus.
+void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+bool activate(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QPushButton* buttonCaptioned(const QWidget& window, const QString& caption)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+int shownTiles()
+{
+    int shown = 0;
+    for (int index = 1; index <= game::TileCount; ++index)
+        shown += !Form1->tileButton(index)->isHidden();
+    return shown;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { createWindows(); }
+    void cleanup() { destroyWindows(); }
+
+    void noButtonIsADefaultButton();
+    void enterPressesTheFocusedButtonInEveryWindow();
+    void enterWithTheFocusOffAButtonDoesNothing();
+    void enterInTheFontChooserActsOnTheFocusedButtonOnly();
+    void tabEntersTheDifficultyGroupAtItsCheckedButton();
+    void aWholeLevelByKeyboardFromStartUp();
+};
+
+void KeyboardTest::noButtonIsADefaultButton()
+{
+    // Enter belongs to the focused button: no button of ours stands ready to take it from elsewhere.
+    QList<QWidget*> windows{Form1, Form2, Form3, Form4, &Form1->FontDialog1()};
+    for (QWidget* window : windows)
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isDefault(), qPrintable(button->text()));
+            QVERIFY2(!button->autoDefault(), qPrintable(button->text()));
+        }
+}
+
+void KeyboardTest::enterPressesTheFocusedButtonInEveryWindow()
+{
+    // Main menu: Enter on "Nastavení" opens the settings window; there Enter on "OK" applies the preset.
+    QVERIFY(activate(*Form2));
+    Form2->Button3->setFocus();
+    bool settingsOpened = false;
+    {
+        const ModalAnswer answer([&](QWidget& window) {
+            settingsOpened = &window == Form3;
+            QVERIFY(activate(*Form3));
+            Form3->Button1->setFocus();
+            press(*Form3, Qt::Key_Return);
+        });
+        press(*Form2, Qt::Key_Return);
+    }
+    QVERIFY(settingsOpened);
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(Form1->rules().SpeedStep, 2);
+
+    // The About window: Enter (from the keypad too) on "OK" closes it.
+    Form4->show();
+    QVERIFY(activate(*Form4));
+    Form4->Button1->setFocus();
+    press(*Form4, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!Form4->isVisible());
+
+    // The game window: Enter on the focused clickable tile clicks it, and tile 1 at 1 is uncovered.
+    Form1->show();
+    QVERIFY(activate(*Form1));
+    Form1->tileButton(1)->setFocus();
+    press(*Form1, Qt::Key_Return);
+    QVERIFY(Form1->tileButton(1)->isHidden());
+}
+
+void KeyboardTest::enterWithTheFocusOffAButtonDoesNothing()
+{
+    // On a radio button Enter neither checks it nor presses "OK": the window stays, the preset stays unapplied.
+    Form3->show();
+    QVERIFY(activate(*Form3));
+    Form3->RadioButton3->setFocus();
+    press(*Form3, Qt::Key_Return);
+    QVERIFY(Form3->isVisible());
+    QVERIFY(Form3->RadioButton3->isChecked());
+    QCOMPARE(Form1->rules().SpeedStep, 0);
+}
+
+void KeyboardTest::enterInTheFontChooserActsOnTheFocusedButtonOnly()
+{
+    FontDialog& chooser = Form1->FontDialog1();
+    bool stayedOpenOnTheList = false;
+    const ModalAnswer answer([&](QWidget&) {
+        QVERIFY(activate(chooser));
+        QAbstractItemView* list = chooser.fontList()->findChild<QAbstractItemView*>();
+        QVERIFY(list);
+        list->setFocus();
+        press(chooser, Qt::Key_Return);
+        stayedOpenOnTheList = chooser.isVisible();
+        buttonCaptioned(chooser, QStringLiteral("Zrušit"))->setFocus();
+        press(chooser, Qt::Key_Return);
+    });
+    QVERIFY(!chooser.execute());
+    QVERIFY(stayedOpenOnTheList);
+}
+
+void KeyboardTest::tabEntersTheDifficultyGroupAtItsCheckedButton()
+{
+    Form3->show();
+    QVERIFY(activate(*Form3));
+
+    // From "Font písma" Tab lands on the checked "Těžká", not on the first of the group.
+    Form3->Button3->setFocus();
+    press(*Form3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form3->RadioButton3);
+
+    // Down moves the focus and the check together; Tab then leaves the group.
+    press(*Form3, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Form3->RadioButton4);
+    QVERIFY(Form3->RadioButton4->isChecked());
+    QVERIFY(!Form3->RadioButton3->isChecked());
+    press(*Form3, Qt::Key_Tab);
+    QVERIFY(!qobject_cast<QRadioButton*>(QApplication::focusWidget()));
+
+    // Back into the group, by Shift+Tab too, at the button checked now.
+    Form3->Button1->setFocus();
+    press(*Form3, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Form3->RadioButton4);
+
+    // A check moved by the mouse moves the Tab stop with it.
+    QTest::mouseClick(Form3->RadioButton1, Qt::LeftButton);
+    Form3->Button3->setFocus();
+    press(*Form3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form3->RadioButton1);
+}
+
+void KeyboardTest::aWholeLevelByKeyboardFromStartUp()
+{
+    // From start-up, Enter on "Start" (the main menu's first stop), then Tab to the clickable tile and Space or
+    // Enter on it, until the picture is uncovered; Enter then closes the congratulation.
+    QVERIFY(activate(*Form2));
+    QCOMPARE(QApplication::focusWidget(), Form2->Button1);
+    press(*Form2, Qt::Key_Return);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(activate(*Form1));
+
+    QString congratulation;
+    const ModalAnswer answer([&](QWidget& window) {
+        congratulation = static_cast<QMessageBox&>(window).text();
+        press(window, Qt::Key_Return);
+    });
+    constexpr int MostKeys = 2000;
+    for (int keys = 0; keys < MostKeys && !Form1->rules().LevelWon; keys += 2) {
+        press(*Form1, Qt::Key_Tab);
+        auto* tile = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY2(tile && tile->isEnabled() && !tile->isHidden(), "Tab did not reach the clickable tile");
+        const int before = shownTiles();
+        const QString number = tile->text();
+        press(*Form1, keys % 4 == 0 ? Qt::Key_Space : Qt::Key_Return);
+        QVERIFY(tile->isHidden() ? shownTiles() == before - 1 : tile->text().toInt() == number.toInt() - 1);
+    }
+    QVERIFY(Form1->rules().LevelWon);
+    QCOMPARE(shownTiles(), 0);
+    QVERIFY(!congratulation.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+WIDGET_TEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"

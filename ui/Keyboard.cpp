@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard use that every window shares: Enter presses the focused push button, and Tab enters a radio group at
+// its checked button.
+#include "ui/Keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Qt lets Enter press a button only where it may become a dialog's default; here Enter presses the button the
+// player is on, and only that one, in any window.
+class EnterPressesFocusedButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* button = qobject_cast<QPushButton*>(receiver);
+        if (!button || !button->hasFocus() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    static bool isEnter(const QKeyEvent& key)
+    {
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+               (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+};
+
+// Only the checked button of the group is a Tab stop; the others still take the focus by a click or an arrow key.
+void tabStopAtChecked(const QList<QRadioButton*>& group)
+{
+    for (QRadioButton* button : group)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+void pressFocusedButtonOnEnter(QApplication& application)
+{
+    application.installEventFilter(new EnterPressesFocusedButton(&application));
+}
+
+void enterRadioGroupsAtCheckedButton(QWidget& surface)
+{
+    // Radio buttons that share a parent form one group.
+    QList<QRadioButton*> group;
+    for (QRadioButton* button : surface.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (button->autoExclusive())
+            group.append(button);
+    for (QRadioButton* button : group)
+        QObject::connect(button, &QAbstractButton::toggled, button, [group] { tabStopAtChecked(group); });
+    tabStopAtChecked(group);
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard use that every window shares: Enter presses the focused push button, and Tab enters a radio group at
+// its checked button.
+#pragma once
+
+class QApplication;
+class QWidget;
+
+// From now on Enter, main or keypad, presses the push button that has the keyboard focus, in every window; with the
+// focus anywhere else it does nothing of its own. No button is a default button.
+void pressFocusedButtonOnEnter(QApplication& application);
+
+// Tab stops in each group of radio buttons on `surface` at its checked button only, whichever that is; the arrow
+// keys then move the check within the group, and Tab leaves it.
+void enterRadioGroupsAtCheckedButton(QWidget& surface);
