@@ -13,8 +13,8 @@ program=$1
 probe=$2
 judge_memory=$([ "${3:-}" = --leaks-by-sanitizer ] && echo no || echo yes)
 judged_seconds=${KACHLIKOVNA_PROGRAM_SOAK_SECONDS:-10}
-# Getting through six pictures takes about 15 s; a sanitized build on a busy machine takes several times longer.
-warm_up_limit_seconds=240
+# Getting through six pictures takes about 5 s, sanitized too; a busy machine may take several times longer.
+warm_up_limit_seconds=90
 # The GUI thread must answer a ping within this, even in a sanitized build on a busy machine.
 ping_timeout_ms=3000
 # How much resident memory may grow over the judged play: the largest sample of its second half against its first.
