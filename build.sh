@@ -35,7 +35,10 @@ install_missing() {
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: ${missing[*]}" >&2
     echo "Install them as root, then run this again:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    # su works on every Debian machine; sudo only where it is set up.
+    echo "  su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
+    echo "or, where sudo is set up:" >&2
+    echo "  sudo sh -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
     exit 1
   fi
   apt-get update -qq
