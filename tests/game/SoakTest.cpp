@@ -92,13 +92,18 @@ constexpr double GrowthShareWhileAway = 0.8;
 constexpr unsigned StuckEventSeconds = 20;
 volatile std::sig_atomic_t eventInPlay = 0;
 
+// Plain write(2), as a signal handler may call; a lost line would not change the exit status.
+void writeToStandardError(const char* text)
+{
+    const ssize_t written = write(STDERR_FILENO, text, std::strlen(text));
+    static_cast<void>(written);
+}
+
 extern "C" void reportStuckEvent(int)
 {
-    static constexpr char stuck[] = "soak: this event never ended: ";
-    const char* name = nameOf(static_cast<Event>(eventInPlay));
-    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, stuck, sizeof stuck - 1);
-    written = write(STDERR_FILENO, name, std::strlen(name));
-    written = write(STDERR_FILENO, "\n", 1);
+    writeToStandardError("soak: this event never ended: ");
+    writeToStandardError(nameOf(static_cast<Event>(eventInPlay)));
+    writeToStandardError("\n");
     _exit(1);
 }
 
