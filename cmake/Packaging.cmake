@@ -14,25 +14,29 @@ set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_build ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_build})
 
-# Larger icons: the 32 × 32 pixel art enlarged by whole factors, each pixel a square block.
-add_executable(kachlikovna_scale_icon ${packaging_source}/ScaleIcon.cpp)
+# The icon at every size a desktop asks for, and as an SVG of square pixels, all drawn from the 32 × 32 pixel
+# art. They live in assets/ beside it, where the program takes them too; after a change to the art,
+# `cmake --build BUILD --target icons` draws them again.
+set(icon_art ${PROJECT_SOURCE_DIR}/assets/icon-32.png)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(drawn_icon_sizes ${icon_sizes})
+list(REMOVE_ITEM drawn_icon_sizes 32)
+add_executable(kachlikovna_scale_icon EXCLUDE_FROM_ALL ${packaging_source}/ScaleIcon.cpp)
 target_link_libraries(kachlikovna_scale_icon PRIVATE Qt6::Gui)
-set(icon_source ${PROJECT_SOURCE_DIR}/assets/icon-32.png)
-set(icon_files)
-foreach(factor 2 4)
-  math(EXPR size "32 * ${factor}")
-  set(icon ${packaging_build}/icon-${size}.png)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND kachlikovna_scale_icon ${icon_source} ${factor} ${icon}
-    DEPENDS kachlikovna_scale_icon ${icon_source}
-    COMMENT "Enlarging the icon to ${size} × ${size}"
-    VERBATIM)
-  list(APPEND icon_files ${icon})
-  install(FILES ${icon} RENAME ${KACHLIKOVNA_APP_ID}.png
+add_custom_target(icons
+  COMMAND kachlikovna_scale_icon ${icon_art} ${PROJECT_SOURCE_DIR}/assets ${drawn_icon_sizes}
+  COMMENT "Drawing the icon at ${drawn_icon_sizes} px and as SVG into assets/"
+  VERBATIM)
+foreach(size ${icon_sizes})
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png RENAME ${KACHLIKOVNA_APP_ID}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT data)
 endforeach()
-install(FILES ${icon_source} RENAME ${KACHLIKOVNA_APP_ID}.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps COMPONENT data)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg RENAME ${KACHLIKOVNA_APP_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT data)
+
+include(${packaging_source}/PackageBuilder.cmake)
+name_package_builder(KACHLIKOVNA_PACKAGE_BUILDER)
+configure_file(${packaging_source}/debian/changelog.in ${packaging_build}/changelog @ONLY)
 
 # Debian wants documentation compressed reproducibly: best compression, no name or time stamp inside.
 function(add_gzipped_file source target)
@@ -42,10 +46,10 @@ function(add_gzipped_file source target)
     VERBATIM)
 endfunction()
 add_gzipped_file(${packaging_source}/kachlikovna.6 ${packaging_build}/kachlikovna.6.gz)
-add_gzipped_file(${packaging_source}/debian/changelog ${packaging_build}/changelog.Debian.gz)
+add_gzipped_file(${packaging_build}/changelog ${packaging_build}/changelog.Debian.gz)
 
 add_custom_target(kachlikovna_install_files ALL
-  DEPENDS ${icon_files} ${packaging_build}/kachlikovna.6.gz ${packaging_build}/changelog.Debian.gz)
+  DEPENDS ${packaging_build}/kachlikovna.6.gz ${packaging_build}/changelog.Debian.gz)
 
 # Both installs: the menu entry, AppStream data, manual page and the pictures' credits.
 install(FILES ${packaging_source}/${KACHLIKOVNA_APP_ID}.desktop
@@ -72,7 +76,7 @@ install(FILES ${packaging_source}/debian/lintian-overrides RENAME kachlikovna
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kachlikovna)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Kachlíkovna developers <developers@kachlikovna.cz>")
+set(CPACK_PACKAGE_CONTACT "${KACHLIKOVNA_PACKAGE_BUILDER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "uncover a picture hidden under numbered tiles")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Kachlíkovna is a small single-player puzzle game with a Czech interface.
@@ -98,11 +102,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kachlikovna.cz/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries come from dpkg-shlibdeps; what the program only finds at run time is named here: the faces its
-# fonts fall back to, and Qt's Czech texts for the standard dialogs.
+# fonts fall back to; Qt's Czech texts for the standard dialogs, and its Wayland plugin, with which the game
+# runs on a Wayland desktop that has no X server.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

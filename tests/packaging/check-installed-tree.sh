@@ -8,14 +8,14 @@ prefix=$1 version=$2 app_id=$3 bindir=$4 datadir=$5 mandir=$6 docdir=$7
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The program, the menu entry, three icon sizes, AppStream data, the manual page, the licence and the credits;
-# nothing else, and none of the Debian package's own files.
+# The program, the menu entry, the icon at every size a desktop asks for and as SVG, AppStream data, the manual
+# page, the licence and the credits; nothing else, and none of the Debian package's own files.
+icons=$(for size in 16 22 24 32 48 64 128 256; do echo "$datadir/icons/hicolor/${size}x$size/apps/$app_id.png"; done)
 expected=$(sort <<EOF_LIST
 $bindir/kachlikovna
 $datadir/applications/$app_id.desktop
-$datadir/icons/hicolor/32x32/apps/$app_id.png
-$datadir/icons/hicolor/64x64/apps/$app_id.png
-$datadir/icons/hicolor/128x128/apps/$app_id.png
+$icons
+$datadir/icons/hicolor/scalable/apps/$app_id.svg
 $datadir/metainfo/$app_id.metainfo.xml
 $mandir/man6/kachlikovna.6.gz
 $docdir/CREDITS.md
