@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/Application.h"
+#include "ui/TileButton.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
@@ -143,7 +144,7 @@ void TForm1::createTiles()
     const QFont tileFont = designFont(Courier, 33, true);
     // Created in index order, which is also their tab order.
     for (int index = 1; index <= game::TileCount; ++index) {
-        auto* button = new QPushButton(QStringLiteral("1"), client());
+        auto* button = new TileButton(QStringLiteral("1"), client());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(index));
         button->setFont(tileFont);
         connect(button, &QPushButton::clicked, this, unlessBlocked([this, index] { Button1Click(index); }));

@@ -141,6 +141,51 @@ struct SeenMessage {
     QPoint centre;
 };
 
+// The tile as the player sees it on the board, its neighbours' overlapping edges included.
+QImage tileAsShown(int index)
+{
+    return grabbed(Form1->client()).copy(Form1->tileButton(index)->geometry());
+}
+
+// Gives the tile the keyboard focus as a player does, by Tab from the tile before it.
+void tabToTile(int index)
+{
+    QPushButton* before = Form1->tileButton(index - 1);
+    before->setEnabled(true);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    before->setEnabled(false);
+}
+
+void disableAllTiles()
+{
+    for (int index = 1; index <= game::TileCount; ++index)
+        Form1->tileButton(index)->setEnabled(false);
+}
+
+// How a tile stands: the rules enable, disable and hide it, the player focuses and presses it.
+enum class TileState { Disabled, Enabled, Focused, Pressed, Hidden };
+
+// Puts the tile in `state` and returns whether the window took it; focus needs the window active.
+bool putTile(int index, TileState state)
+{
+    QPushButton* tile = Form1->tileButton(index);
+    tile->setEnabled(state != TileState::Disabled);
+    switch (state) {
+    case TileState::Focused:
+        tabToTile(index);
+        return tile->hasFocus();
+    case TileState::Pressed:
+        tile->setDown(true);
+        return tile->isDown();
+    case TileState::Hidden:
+        tile->hide();
+        return tile->isHidden();
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 class GameWindowTest : public QObject {
@@ -154,6 +199,9 @@ private slots:
     void choosingAnItemLeavesItsMarkToTheProgram();
     void tilesStandAtTheirPlaces();
     void tabOrderFollowsTileIndex();
+    void tilesMeetCleanlyAtEveryCrossing_data();
+    void tilesMeetCleanlyAtEveryCrossing();
+    void tileStatesLookApart();
     void designFontsShowCzech_data();
     void designFontsShowCzech();
     void picturesLieAsDesigned_data();
@@ -250,6 +298,76 @@ void GameWindowTest::tabOrderFollowsTileIndex()
     QCOMPARE(tabbed, tiles);
     for (QWidget* tile : tiles)
         QVERIFY(tile->focusPolicy() & Qt::TabFocus);
+}
+
+void GameWindowTest::tilesMeetCleanlyAtEveryCrossing_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<TileState>("state");
+    // Around the crossing of rows 3 and 4 with columns 3 and 4: tile 17 top left lies lowest, 20 bottom right on top.
+    const std::pair<const char*, TileState> states[] = {
+        {"disabled", TileState::Disabled}, {"enabled", TileState::Enabled}, {"focused", TileState::Focused},
+        {"pressed", TileState::Pressed},   {"hidden", TileState::Hidden}};
+    for (const auto& [name, state] : states)
+        for (const int tile : {17, 20})
+            QTest::addRow("tile %d %s", tile, name) << tile << state;
+}
+
+void GameWindowTest::tilesMeetCleanlyAtEveryCrossing()
+{
+    // Where four tiles meet, the grid lines cross in their own colour: no dot of another shade at the crossing or
+    // beside it, whatever state one of the tiles is in.
+    QFETCH(int, tile);
+    QFETCH(TileState, state);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    disableAllTiles();
+    QVERIFY(putTile(tile, state));
+
+    const QPoint crossing = Form1->tileButton(20)->geometry().topLeft();
+    const QImage board = grabbed(Form1->client());
+    const QRgb line = board.pixel(crossing);
+    for (const QPoint arm : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint point = crossing + step * arm;
+            QVERIFY2(board.pixel(point) == line, qPrintable(QStringLiteral("(%1, %2) is #%3 beside a crossing of #%4")
+                                                                .arg(point.x()).arg(point.y())
+                                                                .arg(board.pixel(point), 8, 16, QChar(u'0'))
+                                                                .arg(line, 8, 16, QChar(u'0'))));
+        }
+    // And the lines are lines: they stand apart from the faces they divide.
+    QVERIFY(board.pixel(crossing - QPoint(12, 12)) != line);
+}
+
+void GameWindowTest::tileStatesLookApart()
+{
+    // The enabled tile shows its number in the text colour, a disabled one greyed; the focus that Tab moves and a
+    // press each show on the tile.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    disableAllTiles();
+    constexpr int Tile = 20;
+    const QRgb text = Form1->tileButton(Tile)->palette().color(QPalette::Active, QPalette::ButtonText).rgb();
+    const auto shows = [](const QImage& tile, QRgb colour) {
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                if (tile.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const QImage disabled = tileAsShown(Tile);
+    QVERIFY(putTile(Tile, TileState::Enabled));
+    const QImage enabled = tileAsShown(Tile);
+    QVERIFY(putTile(Tile, TileState::Focused));
+    const QImage focused = tileAsShown(Tile);
+    Form1->tileButton(Tile)->clearFocus();
+    QVERIFY(putTile(Tile, TileState::Pressed));
+    const QImage pressed = tileAsShown(Tile);
+
+    QVERIFY(shows(enabled, text));
+    QVERIFY(!shows(disabled, text));
+    QVERIFY(focused != enabled);
+    QVERIFY(pressed != enabled);
 }
 
 void GameWindowTest::designFontsShowCzech_data()
