@@ -2,15 +2,19 @@
 // The game window's font chooser: face, size and style from Qt's font list, with a text colour and a script.
 #include "ui/FontDialog.h"
 
+#include "ui/FontStyleName.h"
+
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,6 +73,45 @@ QFont listedFont(const QFont& font)
     return listed;
 }
 
+// Qt's style list holds the fonts' own style names, and finds the chosen font by them: this model keeps them so and
+// only shows them in Czech, to the eye, to the list's type-ahead and to a screen reader alike.
+class CzechStyleNames : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant own = QStringListModel::data(index, role);
+        if (role != Qt::DisplayRole || !own.isValid())
+            return own;
+        return czechStyleName(own.toString());
+    }
+};
+
+// Qt's font list has a read-only line above its face list and above its style list, each handing the focus on to
+// its list. Both show the style names in Czech from here on; a Qt built otherwise keeps its own names.
+void showStylesInCzech(QFontDialog& fontList)
+{
+    QList<QLineEdit*> listLines;
+    for (QLineEdit* line : fontList.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (line->isReadOnly() && qobject_cast<QListView*>(line->focusProxy()))
+            listLines.append(line);
+    if (listLines.size() != 2)
+        return;
+    QLineEdit* styleLine = listLines[1];
+    auto* styleList = static_cast<QListView*>(styleLine->focusProxy());
+    const auto* ownNames = qobject_cast<QStringListModel*>(styleList->model());
+    if (!ownNames)
+        return;
+    // Qt reads its list's model as a plain string list, which this one still is.
+    styleList->setModel(new CzechStyleNames(ownNames->stringList(), &fontList));
+    // Qt writes the chosen style's name into the line and never reads it back.
+    QObject::connect(styleLine, &QLineEdit::textChanged, styleLine, [styleLine](const QString& name) {
+        if (const QString czech = czechStyleName(name); czech != name)
+            styleLine->setText(czech);
+    });
+}
+
 }  // namespace
 
 void setScript(QWidget& widget, QFontDatabase::WritingSystem script) { widget.setProperty(ScriptProperty, int(script)); }
@@ -92,13 +135,16 @@ FontDialog::FontDialog(const TextFont& initial, QWidget* parent)
     fontList_->setWindowFlags(Qt::Widget);
     fontList_->setSizeGripEnabled(false);
     fontList_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    showStylesInCzech(*fontList_);
     // Enter in the font list confirms and Escape cancels; the list then hides itself, but stays part of us.
     connect(fontList_, &QDialog::finished, this, [this](int result) {
         fontList_->show();
         done(result);
     });
     createColourBox();
-    okButton_->setDefault(true);
+    // No default button: Enter presses only the button that has the focus.
+    okButton_->setAutoDefault(false);
+    cancelButton_->setAutoDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
