@@ -105,11 +105,12 @@ void showStylesInCzech(QFontDialog& fontList)
         return;
     // Qt reads its list's model as a plain string list, which this one still is.
     styleList->setModel(new CzechStyleNames(ownNames->stringList(), &fontList));
-    // Qt writes the chosen style's name into the line and never reads it back.
+    // Qt writes the chosen style's name into the line and never reads it back; it has written one already.
     QObject::connect(styleLine, &QLineEdit::textChanged, styleLine, [styleLine](const QString& name) {
         if (const QString czech = czechStyleName(name); czech != name)
             styleLine->setText(czech);
     });
+    styleLine->setText(czechStyleName(styleLine->text()));
 }
 
 }  // namespace

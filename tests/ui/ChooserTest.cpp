@@ -4,6 +4,7 @@
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
 #include "ui/Application.h"
+#include "ui/FontStyleName.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -88,6 +90,37 @@ QString answerFontColour(const std::function<void()>& open, const QString& colou
     return shown;
 }
 
+// The line above the style list, where the chosen style's name stands.
+QLineEdit* styleLine(FontDialog& chooser)
+{
+    for (QLineEdit* line : chooser.fontList()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (line->focusProxy() == fontLists(chooser)[1])
+            return line;
+    return nullptr;
+}
+
+// The style names a font offers and how a Czech player reads them.
+const QHash<QString, QString> CzechStyles = {
+    {QStringLiteral("Regular"), QStringLiteral("Obyčejné")},
+    {QStringLiteral("Bold"), QStringLiteral("Tučné")},
+    {QStringLiteral("Italic"), QStringLiteral("Kurzíva")},
+    {QStringLiteral("Bold Italic"), QStringLiteral("Tučná kurzíva")},
+    {QStringLiteral("Book"), QStringLiteral("Knižní")},
+    {QStringLiteral("Oblique"), QStringLiteral("Kurzíva")},
+    {QStringLiteral("Bold Oblique"), QStringLiteral("Tučná kurzíva")},
+    {QStringLiteral("Condensed"), QStringLiteral("Zúžené")},
+    {QStringLiteral("Condensed Bold"), QStringLiteral("Zúžené tučné")},
+    {QStringLiteral("Condensed Oblique"), QStringLiteral("Zúžená kurzíva")},
+    {QStringLiteral("Condensed Bold Oblique"), QStringLiteral("Zúžená tučná kurzíva")},
+    {QStringLiteral("ExtraLight"), QStringLiteral("Extra světlé")},
+};
+
+// The tiles' place on the board as the player sees it, background around them excluded.
+QImage tileAsShown(int index)
+{
+    return Form1->client()->grab(Form1->tileButton(index)->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 const QString ColourCommand = QStringLiteral("Barva pozadí");
 const QString FontCommand = QStringLiteral("Font písma");
 
@@ -110,6 +143,14 @@ private slots:
     void untouchedFontChooserKeepsItsFont();
     void choosersAreBuiltOnFirstUse();
     void settingsWindowOpensTheSameChoosers();
+    void backgroundColourLeavesTheTilesAlone();
+    void styleNamesReadInCzech_data();
+    void styleNamesReadInCzech();
+    void styleListShowsCzechNames_data();
+    void styleListShowsCzechNames();
+    void czechStyleNameChoosesItsFont_data();
+    void czechStyleNameChoosesItsFont();
+    void enterPressesNoButtonOfItsOwn();
 };
 
 void ChooserTest::cancelledChooserOnlyTogglesPause_data()
@@ -217,7 +258,7 @@ void ChooserTest::confirmedFontReachesEveryTileOfAPausedGame()
         chooseScript(chooser, QFontDatabase::Greek);
         const QList<QListView*> lists = fontLists(chooser);
         choose(lists[0], QStringLiteral("Liberation Serif"));
-        choose(lists[1], QStringLiteral("Bold Italic"));
+        choose(lists[1], QStringLiteral("Tučná kurzíva"));
         choose(lists[2], QStringLiteral("20"));
         chooser.colourBox()->setCurrentIndex(chooser.colourBox()->findText(QStringLiteral("Červená")));
         clickButton(chooser, QStringLiteral("OK"));
@@ -330,6 +371,170 @@ void ChooserTest::settingsWindowOpensTheSameChoosers()
     answerFontColour(openFontFromSettings, QStringLiteral("Červená"), QStringLiteral("OK"));
     QCOMPARE(answerFontColour(openFontFromMenu, QStringLiteral("Modrá"), QStringLiteral("Zrušit")),
              QStringLiteral("Červená"));
+}
+
+// The chosen colour lies around and under the board; the tiles keep their own face and frame.
+void ChooserTest::backgroundColourLeavesTheTilesAlone()
+{
+    // Paused, every tile stays disabled through the command, so that only the colour can change them.
+    Form1->Pauza1Click();
+    const QList<int> tiles{1, 20, 36};
+    QList<QImage> before;
+    for (const int index : tiles)
+        before.append(tileAsShown(index));
+
+    answerColour([] { menuCommand(ColourCommand)->trigger(); }, Qt::yellow, QStringLiteral("OK"));
+
+    const QImage client = Form1->client()->grab().toImage();
+    QCOMPARE(client.pixelColor(10, 10), QColor(Qt::yellow));
+    for (qsizetype at = 0; at < tiles.size(); ++at)
+        QVERIFY2(tileAsShown(tiles[at]) == before[at], qPrintable(QStringLiteral("tile %1").arg(tiles[at])));
+}
+
+void ChooserTest::styleNamesReadInCzech_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("czech");
+    const std::pair<const char*, const char*> names[] = {
+        {"Regular", "Obyčejné"},
+        {"Bold", "Tučné"},
+        {"Italic", "Kurzíva"},
+        {"Oblique", "Kurzíva"},
+        {"Bold Italic", "Tučná kurzíva"},
+        {"BoldOblique", "Tučná kurzíva"},
+        {"bold italic", "Tučná kurzíva"},
+        {"Regular Italic", "Kurzíva"},
+        {"Book Oblique", "Knižní kurzíva"},
+        {"Thin", "Tenké"},
+        {"Ultra Light", "Extra světlé"},
+        {"Light Italic", "Světlá kurzíva"},
+        {"Medium", "Střední"},
+        {"SemiBold", "Polotučné"},
+        {"Demi Bold Italic", "Polotučná kurzíva"},
+        {"ExtraBold", "Extra tučné"},
+        {"Black", "Černé"},
+        {"Heavy Italic", "Těžká kurzíva"},
+        {"SemiCondensed Light", "Mírně zúžené světlé"},
+        {"Semi-Condensed Italic", "Mírně zúžená kurzíva"},
+        {"Condensed Regular", "Zúžené"},
+        {"Expanded", "Rozšířené"},
+        {"Narrow Bold", "Úzké tučné"},
+        {"Retina", "Retina"},
+        {"W3", "W3"},
+        {"Bold Swash", "Bold Swash"},
+        {"Boldest", "Boldest"},
+        {"", ""},
+    };
+    for (const auto& [font, czech] : names)
+        QTest::newRow(font) << QString::fromUtf8(font) << QString::fromUtf8(czech);
+}
+
+// Weights and widths read as adjectives of the font, agreeing with "kurzíva" when it is slanted; a name with any
+// word outside the usual ones stays the font's own, whole.
+void ChooserTest::styleNamesReadInCzech()
+{
+    QFETCH(QString, font);
+    QFETCH(QString, czech);
+    QCOMPARE(czechStyleName(font), czech);
+}
+
+void ChooserTest::styleListShowsCzechNames_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Liberation Sans") << QStringLiteral("Liberation Sans");
+    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+}
+
+// The style list shows each style the font offers by its Czech name, in the font's own order.
+void ChooserTest::styleListShowsCzechNames()
+{
+    QFETCH(QString, family);
+    QStringList expected;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        QVERIFY2(CzechStyles.contains(style), qPrintable(QStringLiteral("%1 offers \"%2\"").arg(family, style)));
+        expected.append(CzechStyles[style]);
+    }
+    QVERIFY(!expected.isEmpty());
+
+    QStringList shown;
+    const ModalAnswer readStyles([&](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        choose(fontLists(chooser)[0], family);
+        const QAbstractItemModel* styles = fontLists(chooser)[1]->model();
+        for (int row = 0; row < styles->rowCount(); ++row)
+            shown.append(styles->index(row, 0).data().toString());
+        clickButton(chooser, QStringLiteral("Zrušit"));
+    });
+    menuCommand(FontCommand)->trigger();
+    QCOMPARE(shown, expected);
+}
+
+void ChooserTest::czechStyleNameChoosesItsFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("czech");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    const QString liberation = QStringLiteral("Liberation Sans");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    QTest::newRow("Tučné") << liberation << "Tučné" << "Bold" << true << false;
+    QTest::newRow("Obyčejné") << liberation << "Obyčejné" << "Regular" << false << false;
+    QTest::newRow("Kurzíva") << liberation << "Kurzíva" << "Italic" << false << true;
+    QTest::newRow("Tučná kurzíva") << liberation << "Tučná kurzíva" << "Bold Italic" << true << true;
+    QTest::newRow("Knižní") << dejaVu << "Knižní" << "Book" << false << false;
+    QTest::newRow("Zúžená tučná kurzíva") << dejaVu << "Zúžená tučná kurzíva" << "Condensed Bold Oblique" << true << true;
+}
+
+// Choosing a style by its Czech name gives the tiles the very font its own name stands for, and the line above the
+// list names it in Czech too.
+void ChooserTest::czechStyleNameChoosesItsFont()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, czech);
+    QFETCH(QString, style);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    QString lineShown;
+    const ModalAnswer chooseStyle([&](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        const QList<QListView*> lists = fontLists(chooser);
+        choose(lists[0], family);
+        choose(lists[1], czech);
+        choose(lists[2], QStringLiteral("20"));
+        if (const QLineEdit* line = styleLine(chooser))
+            lineShown = line->text();
+        clickButton(chooser, QStringLiteral("OK"));
+    });
+    menuCommand(FontCommand)->trigger();
+
+    QCOMPARE(lineShown, czech);
+    const QFont chosen = Form1->tileButton(1)->font();
+    const QFont named = QFontDatabase::font(family, style, 20);
+    QCOMPARE(chosen.family(), named.family());
+    QCOMPARE(chosen.styleName(), named.styleName());
+    QCOMPARE(chosen.weight(), named.weight());
+    QCOMPARE(chosen.style(), named.style());
+    QCOMPARE(chosen.stretch(), named.stretch());
+    QCOMPARE(chosen.pointSize(), 20);
+    QCOMPARE(chosen.bold(), bold);
+    QCOMPARE(chosen.italic(), italic);
+}
+
+// No button of the font chooser is a default button: Enter away from its buttons leaves it open.
+void ChooserTest::enterPressesNoButtonOfItsOwn()
+{
+    bool openAfterEnter = false;
+    const ModalAnswer pressEnter([&](QWidget& window) {
+        auto& chooser = static_cast<FontDialog&>(window);
+        chooser.colourBox()->setFocus();
+        QTest::keyClick(chooser.colourBox(), Qt::Key_Return);
+        openAfterEnter = chooser.isVisible();
+        clickButton(chooser, QStringLiteral("Zrušit"));
+    });
+    menuCommand(FontCommand)->trigger();
+    QVERIFY(openAfterEnter);
 }
 
 WIDGET_TEST_MAIN(ChooserTest)
