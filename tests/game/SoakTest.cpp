@@ -168,7 +168,10 @@ struct Snapshot {
     std::int32_t highest() const { return *std::max_element(numbers.begin(), numbers.end()); }
 
     // Whether the caption last in text order shows less than the highest number, as "9" beside "10" does.
-    bool textOrderMisleads() const { return numberIn(*std::max_element(captions.begin(), captions.end())) != highest(); }
+    bool textOrderMisleads() const
+    {
+        return numberIn(*std::max_element(captions.begin(), captions.end())) != highest();
+    }
 };
 
 // Tile numbers for messages, in the game's 1 … 36.
