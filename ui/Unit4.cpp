@@ -26,7 +26,7 @@ QColor penColour(std::uint32_t colour)
 TForm4::TForm4()
     : Form(QStringLiteral("Form4"), QPoint(602, 210), QSize(391, 352)),
       Image1(new DrawingArea(client())),
-      Label1(new QLabel(QStringLiteral("Kachlíkovna"), client())),
+      Label1(new QLabel(QStringLiteral("Vývojáři Kachlíkovny"), client())),
       Label3(new QLabel(QStringLiteral("2026"), client())),
       Label2(new QLabel(QStringLiteral("© 2026, GPLv3+"), client())),
       Button1(new QPushButton(QStringLiteral("OK"), client())),

@@ -78,7 +78,8 @@ private slots:
     void sweepGoesOnWhileTheWindowIsHidden();
 };
 
-// The labels take their size from their text once the window shows, each from its designed corner.
+// The labels take their size from their text once the window shows, each from its designed corner; each line reads
+// whole, inside the designed window and clear of the other lines and of the OK button.
 void AboutWindowTest::labelsFitTheirTextFromTheirCorners()
 {
     const std::pair<QLabel* TForm4::*, QPoint> corners[] = {
@@ -92,8 +93,17 @@ void AboutWindowTest::labelsFitTheirTextFromTheirCorners()
         Form4->Button1->click();
     });
     QCOMPARE(shown, fitted);
-    for (const QRect& label : shown)
+    // The window's designed outer size bounds its client area.
+    const QRect designedWindow(0, 0, 391, 352);
+    const QRect button = Form4->Button1->geometry();
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        const QRect& label = shown[at];
         QVERIFY(label.width() > 1 && label.height() > 1);
+        QVERIFY(designedWindow.contains(label));
+        QVERIFY(!label.intersects(button));
+        for (qsizetype other = at + 1; other < shown.size(); ++other)
+            QVERIFY(!label.intersects(shown[other]));
+    }
 }
 
 void AboutWindowTest::closingRunsTheGameTimers_data()
