@@ -3,34 +3,37 @@
 # Builds the game's Debian package in a build tree of its own, and on request installs it with apt-get.
 #   packaging/make-deb.sh            install missing build tools, build, write the .deb into build-deb/
 #   packaging/make-deb.sh --install  the same, then install the .deb (remove it again with: apt-get remove kachlikovna)
+# Run as another user than root, it names what is missing and the lines to run as root instead of installing.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-deb"
 
-# Debian packages that building the .deb needs: the compiler and Qt, and dpkg-shlibdeps (dpkg-dev) and file,
-# with which CPack works out the package's library dependencies.
+# Debian packages that building the .deb needs: the compiler and Qt, and dpkg-buildflags and dpkg-shlibdeps
+# (dpkg-dev) and file, with which the package gets Debian's flags and its library dependencies.
 packages=(cmake g++ make qt6-base-dev dpkg-dev file)
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo "$@"
-  else
-    echo "Run this as root: $*" >&2
-    exit 1
-  fi
+# Prints a command line for root to run: su works everywhere, sudo only where it is set up.
+tell_root() {
+  echo "  su -c '$*'" >&2
+  echo "or, where sudo is set up:" >&2
+  echo "  sudo sh -c '$*'" >&2
 }
 
 install_missing() {
-  local missing=()
+  local missing=() package
   for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    tell_root "apt-get update && apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 case "${1:-}" in
@@ -42,14 +45,15 @@ case "${1:-}" in
 esac
 
 install_missing
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$build" -j "$(nproc)"
-rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build")
-deb=$(ls "$build"/*.deb)
+deb=$("$here/packaging/build-deb.sh" "$build")
 echo "Package: $deb"
 
 if [ "${1:-}" = --install ]; then
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Install it as root:" >&2
+    tell_root "apt-get install -y $deb"
+    exit 1
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
   echo "Installed: start it from the menu (Games) or with /usr/games/kachlikovna"
 fi
