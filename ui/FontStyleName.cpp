@@ -105,10 +105,12 @@ QString czechStyleName(const QString& styleName)
     for (const StyleWord* word : *words) {
         if (word->says == Says::Slant)
             slanted = true;
-        // "Regular" only says that nothing else is said: beside another word it adds nothing.
-        else if (word->says == Says::Adjective || words->size() == 1)
+        else if (word->says == Says::Adjective)
             adjectives.append(QString::fromUtf8(word->czech));
     }
+    // "Regular" only says that nothing else is said: beside another word it adds nothing.
+    if (adjectives.isEmpty() && !slanted)
+        adjectives.append(QString::fromUtf8(words->first()->czech));
     if (slanted) {
         for (QString& adjective : adjectives)
             adjective = feminine(adjective);

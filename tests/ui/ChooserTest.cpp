@@ -417,6 +417,7 @@ void ChooserTest::styleNamesReadInCzech_data()
         {"SemiCondensed Light", "Mírně zúžené světlé"},
         {"Semi-Condensed Italic", "Mírně zúžená kurzíva"},
         {"Condensed Regular", "Zúžené"},
+        {"Normal Roman", "Obyčejné"},
         {"Expanded", "Rozšířené"},
         {"Narrow Bold", "Úzké tučné"},
         {"Retina", "Retina"},
@@ -483,7 +484,8 @@ void ChooserTest::czechStyleNameChoosesItsFont_data()
     QTest::newRow("Kurzíva") << liberation << "Kurzíva" << "Italic" << false << true;
     QTest::newRow("Tučná kurzíva") << liberation << "Tučná kurzíva" << "Bold Italic" << true << true;
     QTest::newRow("Knižní") << dejaVu << "Knižní" << "Book" << false << false;
-    QTest::newRow("Zúžená tučná kurzíva") << dejaVu << "Zúžená tučná kurzíva" << "Condensed Bold Oblique" << true << true;
+    QTest::newRow("Zúžená tučná kurzíva")
+        << dejaVu << "Zúžená tučná kurzíva" << "Condensed Bold Oblique" << true << true;
 }
 
 // Choosing a style by its Czech name gives the tiles the very font its own name stands for, and the line above the
