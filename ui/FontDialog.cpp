@@ -2,8 +2,11 @@
 // The game window's font chooser: face, size and style from Qt's font list, with a text colour and a script.
 #include "ui/FontDialog.h"
 
+#include "ui/Keyboard.h"
+
 #include "ui/FontStyleName.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -137,7 +140,11 @@ FontDialog::FontDialog(const TextFont& initial, QWidget* parent)
     fontList_->setSizeGripEnabled(false);
     fontList_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     showStylesInCzech(*fontList_);
-    // Enter in the font list confirms and Escape cancels; the list then hides itself, but stays part of us.
+    // Enter presses only a focused button, so it confirms nothing from the lists and fields. Escape there cancels;
+    // the list then hides itself, but stays part of us.
+    for (QWidget* control : fontList_->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractItemView*>(control) || qobject_cast<QLineEdit*>(control))
+            ignoreEnterIn(*control);
     connect(fontList_, &QDialog::finished, this, [this](int result) {
         fontList_->show();
         done(result);

@@ -10,6 +10,12 @@
 
 namespace {
 
+bool isEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // Qt lets Enter press a button only where it may become a dialog's default; here Enter presses the button the
 // player is on, and only that one, in any window.
 class EnterPressesFocusedButton final : public QObject {
@@ -27,12 +33,16 @@ protected:
         button->click();
         return true;
     }
+};
 
-private:
-    static bool isEnter(const QKeyEvent& key)
+class EnterIgnored final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-               (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        return event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent*>(event));
     }
 };
 
@@ -49,6 +59,8 @@ void pressFocusedButtonOnEnter(QApplication& application)
 {
     application.installEventFilter(new EnterPressesFocusedButton(&application));
 }
+
+void ignoreEnterIn(QWidget& control) { control.installEventFilter(new EnterIgnored(&control)); }
 
 void enterRadioGroupsAtCheckedButton(QWidget& surface)
 {

@@ -10,6 +10,10 @@ class QWidget;
 // focus anywhere else it does nothing of its own. No button is a default button.
 void pressFocusedButtonOnEnter(QApplication& application);
 
+// Enter does nothing in `control`, whatever the control would do with it by itself: a list or a field, which
+// Enter would otherwise let confirm a whole dialog.
+void ignoreEnterIn(QWidget& control);
+
 // Tab stops in each group of radio buttons on `surface` at its checked button only, whichever that is; the arrow
 // keys then move the check within the group, and Tab leaves it.
 void enterRadioGroupsAtCheckedButton(QWidget& surface);

@@ -68,6 +68,8 @@ void KeyboardTest::noButtonIsADefaultButton()
     QList<QWidget*> windows{Form1, Form2, Form3, Form4, &Form1->FontDialog1()};
     for (QWidget* window : windows)
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(window))
+                continue;  // Qt's font list keeps its own buttons, hidden
             QVERIFY2(!button->isDefault(), qPrintable(button->text()));
             QVERIFY2(!button->autoDefault(), qPrintable(button->text()));
         }

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built game on an X display of its own, presses "Start" with the mouse, then closes the game window
-# as a window manager's close button would, and expects the program to end with status 0.
-#   launch_test.sh PROGRAM CLOSE_WINDOW
+# as a window manager's close button would, and expects the program to end with status 0. Each window must open
+# where expected on that screen: at its designed place on a screen with room for it, within the screen otherwise.
+#   launch_test.sh PROGRAM CLOSE_WINDOW [SCREEN SCALE MAIN_MENU_AT GAME_AT]
+# SCREEN is Xvfb's, as 800x600x24; SCALE the player's QT_SCALE_FACTOR; the places are "x,y wxh" in screen pixels.
 set -euo pipefail
 
 program=$1
 close_window=$2
+SCREEN=${3:-1280x1024x24}
+scale=${4:-1}
+main_menu_at=${5:-660,331 355x368}
+game_at=${6:-382,180 565x570}
 
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
@@ -34,7 +40,7 @@ placement() {
 }
 
 start_display
-export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -42,15 +48,16 @@ started+=("$program_pid")
 
 wait_until window_shown "Hlavní menu" || fail "the main menu window did not appear"
 main_menu=$(shown_window "Hlavní menu")
-[ "$(placement "$main_menu")" = "660,331 355x368" ] || fail "main menu at $(placement "$main_menu")"
+[ "$(placement "$main_menu")" = "$main_menu_at" ] || fail "main menu at $(placement "$main_menu")"
 window_gone "Kachlíkovna" || fail "the game window is shown before Start"
 
 # "Start" is the button at (112, 32), 121 × 41, of the main menu's client area.
-xdotool mousemove --window "$main_menu" 172 52 click 1
+read -r start_x start_y < <(awk -v s="$scale" 'BEGIN {print int(172 * s), int(52 * s)}')
+xdotool mousemove --window "$main_menu" "$start_x" "$start_y" click 1
 wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window"
 wait_until window_gone "Hlavní menu" || fail "Start did not hide the main menu"
 game=$(shown_window "Kachlíkovna")
-[ "$(placement "$game")" = "382,180 565x570" ] || fail "game window at $(placement "$game")"
+[ "$(placement "$game")" = "$game_at" ] || fail "game window at $(placement "$game")"
 
 "$close_window" "$game" || fail "could not ask the game window to close"
 wait_until program_ended || fail "closing the game window did not end the program"
