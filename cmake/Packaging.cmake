@@ -21,11 +21,12 @@ set(icon_art ${PROJECT_SOURCE_DIR}/assets/icon-32.png)
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(drawn_icon_sizes ${icon_sizes})
 list(REMOVE_ITEM drawn_icon_sizes 32)
+list(JOIN drawn_icon_sizes ", " drawn_icon_list)
 add_executable(kachlikovna_scale_icon EXCLUDE_FROM_ALL ${packaging_source}/ScaleIcon.cpp)
 target_link_libraries(kachlikovna_scale_icon PRIVATE Qt6::Gui)
 add_custom_target(icons
   COMMAND kachlikovna_scale_icon ${icon_art} ${PROJECT_SOURCE_DIR}/assets ${drawn_icon_sizes}
-  COMMENT "Drawing the icon at ${drawn_icon_sizes} px and as SVG into assets/"
+  COMMENT "Drawing the icon at ${drawn_icon_list} px and as SVG into assets/"
   VERBATIM)
 foreach(size ${icon_sizes})
   install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png RENAME ${KACHLIKOVNA_APP_ID}.png
