@@ -79,7 +79,7 @@ grep -qx __stack_chk_fail <<<"$imports" || fail "the program has no stack protec
 # Fortified when it calls a checked variant; unknowable, as Debian's own check says, when it calls none of them.
 if ! grep -q '^__.*_chk$' <<<"$imports"; then
   unchecked=$(grep -Ex 'mem(cpy|move|set)|st(r|p)n?cpy|strn?cat|v?s?n?printf|v?fprintf|read' <<<"$imports" || true)
-  [ -z "$unchecked" ] || fail "the program calls unchecked libc functions without _FORTIFY_SOURCE:" $unchecked
+  [ -z "$unchecked" ] || fail "the program calls unchecked libc functions without _FORTIFY_SOURCE: ${unchecked//$'\n'/ }"
 fi
 
 # Lintian at its most demanding: any tag but the overridden ones is a fault.
