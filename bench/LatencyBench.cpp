@@ -160,8 +160,9 @@ int darkestInk(const Pixels& board, int place)
     return darkest;
 }
 
-// One outcome of a click.
-enum class Outcome { Measured, NoClickableTile, MissedByTick, PictureUncovered };
+// One outcome of a click. A click is left out when the tile was not held down at its release, so that it could
+// click nothing: a tick moved the choice or let the button go first, or the press was not drawn.
+enum class Outcome { Measured, NoClickableTile, LeftOut, NotShown, PictureUncovered };
 
 struct Click {
     Outcome outcome;
@@ -200,7 +201,7 @@ public:
         // Under the pointer, the tile must still be clickable: a tick may have moved the choice meanwhile.
         const Pixels before = look();
         if (darkestInk(before, *clickable) >= DarkestGreyedInk)
-            return {Outcome::MissedByTick};
+            return {Outcome::LeftOut};
         input_.press();
         waitForDrawing();
         waitForRest();
@@ -211,7 +212,7 @@ public:
         if (darkestInk(pressed, *clickable) >= DarkestGreyedInk || pressed.sameIn(before, tileInside(*clickable)) ||
             forgetDrawing()) {
             input_.release();
-            return {Outcome::MissedByTick};
+            return {Outcome::LeftOut};
         }
         input_.release();
         return awaitNextClickable(Clock::now(), before, *clickable);
@@ -309,8 +310,8 @@ private:
                 if (each.area.intersects(*next))
                     return {Outcome::Measured, Milliseconds(each.when - released).count()};
         }
-        // Nothing drawn into it after the release: a rotation tick chose it before, the click was lost.
-        return {Outcome::MissedByTick};
+        // No new clickable tile drawn: the click was lost after all, or took longer than any player waits.
+        return {Outcome::NotShown};
     }
 
     // Once the click has shown its effect, the one tile that is clickable now, in window coordinates. The clicked
@@ -389,15 +390,18 @@ xcb_window_t openFloor(const xclient::Display& display)
 // What the clicks of one board came to.
 struct Tally {
     std::vector<double> latencies;
-    int missedByTick = 0;
+    int leftOut = 0;
+    int notShown = 0;
     int uncovered = 0;
 
     void add(const Click& click)
     {
         if (click.outcome == Outcome::Measured)
             latencies.push_back(click.milliseconds);
-        else if (click.outcome == Outcome::MissedByTick)
-            ++missedByTick;
+        else if (click.outcome == Outcome::LeftOut)
+            ++leftOut;
+        else if (click.outcome == Outcome::NotShown)
+            ++notShown;
         else if (click.outcome == Outcome::PictureUncovered)
             ++uncovered;
     }
@@ -449,7 +453,8 @@ void printTable(const Tally& floor, const Tally& game)
         std::printf("\n");
     }
     std::printf("%-40s %12zu %12zu\n", "clicks measured", floor.latencies.size(), game.latencies.size());
-    std::printf("%-40s %12d %12d\n", "clicks left out: a tick came in between", floor.missedByTick, game.missedByTick);
+    std::printf("%-40s %12d %12d\n", "clicks left out: tile not held", floor.leftOut, game.leftOut);
+    std::printf("%-40s %12d %12d\n", "clicks left out: nothing new in 1 s", floor.notShown, game.notShown);
     std::printf("%-40s %12s %12d\n", "clicks left out: the picture uncovered", "-", game.uncovered);
 }
 

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time, memory and idle CPU of the game beside two floors, measured from outside on an X display: each
 // program is started, the windows it maps are seen on the root window and their first drawing through the DAMAGE
-// extension, "Start" is clicked through XTest, and memory and CPU time are read from /proc. Prints the medians of all runs as a table, with the targets.
-//   startup_bench RUNS GAME BARE_WINDOW GAME_SHAPED_WINDOW
-#include "tests/soak/XcbDisplay.h"
+// extension, "Start" is clicked through XTest, and memory and CPU time are read from /proc. Without a session bus
+// (D-Bus switched off) and, given its address, the bare window and the game again with one, as on every desktop.
+// Prints the medians of all runs as a table, with the targets.
+//   startup_bench RUNS GAME BARE_WINDOW GAME_SHAPED_WINDOW [SESSION_BUS_ADDRESS]
+#include "bench/XDriver.h"
 
-#include <xcb/damage.h>
-#include <xcb/xtest.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,13 +18,10 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -42,9 +35,14 @@ constexpr auto LongestWaitForWindow = std::chrono::seconds(20);
 constexpr int StartButtonX = 112 + 121 / 2;
 constexpr int StartButtonY = 32 + 41 / 2;
 
+// What a program started without a session bus finds: D-Bus switched off.
+const char* const NoSessionBus = "disabled:";
+
 // One program under measurement and how far its measurement goes.
 struct Subject {
+    std::string column;
     std::string program;
+    std::string sessionBus;
     std::string firstWindow;
     std::optional<std::string> windowAfterStart;  // the game only: its main menu's "Start" opens it
     bool measureIdleCpu;
@@ -88,96 +86,45 @@ double cpuNanoseconds(pid_t pid)
     return total;
 }
 
-// Drawing anywhere on the screen, as the DAMAGE extension reports it for the root window and all windows on it.
-class ScreenDamage {
-public:
-    explicit ScreenDamage(const xclient::Display& display)
-        : connection_(display.connection()), damage_(xcb_generate_id(connection_))
-    {
-        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_damage_id);
-        if (!extension || !extension->present)
-            throw std::runtime_error("the X server has no DAMAGE extension");
-        notifyEvent_ = static_cast<std::uint8_t>(extension->first_event + XCB_DAMAGE_NOTIFY);
-        std::free(xcb_damage_query_version_reply(
-            connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-            nullptr));
-        xcb_damage_create(connection_, damage_, display.root(), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-        xcb_flush(connection_);
-    }
-    ~ScreenDamage() { xcb_damage_destroy(connection_, damage_); }
-    ScreenDamage(const ScreenDamage&) = delete;
-    ScreenDamage& operator=(const ScreenDamage&) = delete;
-
-    bool isNotify(const xcb_generic_event_t& event) const { return xclient::eventType(event) == notifyEvent_; }
-
-    // Takes the damage seen so far as known: the next drawing is reported by a new event.
-    void acknowledge() const
-    {
-        xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
-        xcb_flush(connection_);
-    }
-
-private:
-    xcb_connection_t* connection_;
-    xcb_damage_damage_t damage_;
-    std::uint8_t notifyEvent_ = 0;
-};
-
 class Measurement {
 public:
-    explicit Measurement(const xclient::Display& display) : display_(display), damage_(display) {}
+    explicit Measurement(const xclient::Display& display)
+        : display_(display), input_(display), damage_(display, display.root(), XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
+    {
+    }
 
     Sample run(const Subject& subject)
     {
         Sample sample;
-        parkPointer();
+        input_.park();
         forgetOldEvents();
         const auto started = Clock::now();
-        pid_ = spawn(subject.program);
+        process_.emplace(subject.program, subject.sessionBus);
         const Mapped first = waitForMappedWindow(subject.firstWindow);
         sample[MapRow] = Milliseconds(first.when - started).count();
         sample[DrawnRow] = Milliseconds(waitForDrawing() - started).count();
         std::this_thread::sleep_until(started + SettleTime);
         readMemory(sample, RssRow, PssRow);
         if (subject.windowAfterStart) {
-            const auto clicked = click(first.window, StartButtonX, StartButtonY);
+            input_.click(first.window, StartButtonX, StartButtonY);
+            const auto clicked = Clock::now();
             sample[StartRow] = Milliseconds(waitForMappedWindow(*subject.windowAfterStart).when - clicked).count();
             std::this_thread::sleep_until(clicked + SettleTime);
             readMemory(sample, RssAfterStartRow, PssAfterStartRow);
         }
         if (subject.measureIdleCpu) {
-            const double before = cpuNanoseconds(pid_);
+            const double before = cpuNanoseconds(process_->pid());
             std::this_thread::sleep_for(IdlePlay);
-            sample[IdleCpuRow] = (cpuNanoseconds(pid_) - before) / 1e6;
+            sample[IdleCpuRow] = (cpuNanoseconds(process_->pid()) - before) / 1e6;
         }
-        stop();
+        process_.reset();
         return sample;
     }
 
-    ~Measurement() { stop(); }
-
 private:
-    static pid_t spawn(const std::string& program)
-    {
-        pid_t pid = 0;
-        char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
-            throw std::runtime_error("cannot start " + program);
-        return pid;
-    }
-
-    void stop()
-    {
-        if (pid_ == 0)
-            return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
     void readMemory(Sample& sample, const std::string& rssRow, const std::string& pssRow) const
     {
-        const std::string proc = "/proc/" + std::to_string(pid_);
+        const std::string proc = "/proc/" + std::to_string(process_->pid());
         sample[rssRow] = procMebibytes(proc + "/status", "VmRSS");
         sample[pssRow] = procMebibytes(proc + "/smaps_rollup", "Pss");
     }
@@ -223,39 +170,10 @@ private:
         damage_.acknowledge();
     }
 
-    void fakeInput(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::int16_t y = 0) const
-    {
-        xcb_test_fake_input(display_.connection(), type, detail, XCB_CURRENT_TIME, display_.root(), x, y, 0);
-    }
-
-    // Moves the pointer over the window's point and presses the left button; returns when the click was sent.
-    Clock::time_point click(xcb_window_t window, int x, int y) const
-    {
-        xcb_connection_t* connection = display_.connection();
-        const auto place = xclient::owned(xcb_translate_coordinates_reply(
-            connection,
-            xcb_translate_coordinates(connection, window, display_.root(), static_cast<std::int16_t>(x),
-                                      static_cast<std::int16_t>(y)),
-            nullptr));
-        if (!place)
-            throw std::runtime_error("the window to click is gone");
-        fakeInput(XCB_MOTION_NOTIFY, 0, place->dst_x, place->dst_y);
-        fakeInput(XCB_BUTTON_PRESS, 1);
-        fakeInput(XCB_BUTTON_RELEASE, 1);
-        xcb_flush(connection);
-        return Clock::now();
-    }
-
-    // Out of the way of the next program's windows, so no hover effect is drawn while it starts.
-    void parkPointer() const
-    {
-        fakeInput(XCB_MOTION_NOTIFY, 0, 0, 0);
-        xcb_flush(display_.connection());
-    }
-
     const xclient::Display& display_;
-    ScreenDamage damage_;
-    pid_t pid_ = 0;
+    xdriver::Input input_;
+    xdriver::Damage damage_;
+    std::optional<xdriver::Process> process_;
 };
 
 double median(std::vector<double> values)
@@ -288,44 +206,66 @@ std::string cell(const std::map<std::string, double>& column, const std::string&
     return text;
 }
 
-std::string verdict(double value, double limit, const char* what)
+// Each subject's column of medians, by its name.
+using Columns = std::map<std::string, std::map<std::string, double>>;
+
+void printTable(const std::vector<const Subject*>& subjects, const Columns& columns)
 {
-    std::ostringstream text;
-    text.precision(1);
-    text << std::fixed << "<= " << limit << " (" << what << "): " << (value <= limit ? "met" : "MISSED");
-    return text.str();
+    std::printf("%-38s", "");
+    for (const Subject* subject : subjects)
+        std::printf(" %13s", subject->column.c_str());
+    std::printf("\n");
+    for (const std::string& row : Rows) {
+        std::printf("%-38s", row.c_str());
+        for (const Subject* subject : subjects)
+            std::printf(" %13s", cell(columns.at(subject->column), row).c_str());
+        std::printf("\n");
+    }
 }
 
-void printTable(const std::map<std::string, double>& bare, const std::map<std::string, double>& shaped,
-                const std::map<std::string, double>& game)
+// One target: a row of a column no more than a factor times a row of a floor's column.
+void printTarget(const Columns& columns, const std::string& column, const std::string& row, double factor,
+                 const std::string& floorColumn, const std::string& floorRow)
 {
-    const std::map<std::string, std::string> targets{
-        {MapRow, verdict(game.at(MapRow), 1.25 * bare.at(MapRow), "1.25 x bare")},
-        {RssAfterStartRow, verdict(game.at(RssAfterStartRow), 1.1 * shaped.at(RssRow), "1.1 x game-shaped")},
-        // The game-shaped window's timers do what the game's must: raise a number, move the enabled tile. A quarter
-        // more leaves room for the noise of a few milliseconds measured over ten seconds.
-        {IdleCpuRow, verdict(game.at(IdleCpuRow), 1.25 * shaped.at(IdleCpuRow), "1.25 x game-shaped")},
-    };
-    std::printf("%-38s %12s %12s %12s   %s\n", "", "bare window", "game-shaped", "game", "target");
-    for (const std::string& row : Rows) {
-        const auto target = targets.find(row);
-        std::printf("%-38s %12s %12s %12s   %s\n", row.c_str(), cell(bare, row).c_str(), cell(shaped, row).c_str(),
-                    cell(game, row).c_str(), target == targets.end() ? "" : target->second.c_str());
-    }
+    const double value = columns.at(column).at(row), limit = factor * columns.at(floorColumn).at(floorRow);
+    std::printf("  %-12s %-38s %8.1f <= %8.1f (%.2f x %s): %s\n", column.c_str(), row.c_str(), value, limit, factor,
+                floorColumn.c_str(), value <= limit ? "met" : "MISSED");
+}
+
+void printTargets(const Columns& columns, bool withBus)
+{
+    std::printf("Targets:\n");
+    printTarget(columns, "game", MapRow, 1.25, "bare window", MapRow);
+    if (withBus)
+        printTarget(columns, "game, bus", MapRow, 1.25, "bare, bus", MapRow);
+    printTarget(columns, "game", RssAfterStartRow, 1.1, "game-shaped", RssRow);
+    // The game-shaped window's timers do what the game's must: raise a number, move the enabled tile. A quarter
+    // more leaves room for the noise of a few milliseconds measured over ten seconds.
+    printTarget(columns, "game", IdleCpuRow, 1.25, "game-shaped", IdleCpuRow);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: startup_bench RUNS GAME BARE_WINDOW GAME_SHAPED_WINDOW\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: startup_bench RUNS GAME BARE_WINDOW GAME_SHAPED_WINDOW [SESSION_BUS_ADDRESS]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const Subject game{argv[2], "Hlavní menu", "Kachlíkovna", true};
-    const Subject bare{argv[3], "bare window", std::nullopt, false};
-    const Subject shaped{argv[4], "game-shaped window", std::nullopt, true};
+    const Subject bare{"bare window", argv[3], NoSessionBus, "bare window", std::nullopt, false};
+    const Subject shaped{"game-shaped", argv[4], NoSessionBus, "game-shaped window", std::nullopt, true};
+    const Subject game{"game", argv[2], NoSessionBus, "Hlavní menu", "Kachlíkovna", true};
+    std::vector<const Subject*> subjects{&bare, &shaped, &game};
+    std::optional<Subject> bareWithBus, gameWithBus;
+    const bool withBus = argc == 6;
+    if (withBus) {
+        // Start-up, not idle play, is what a session bus can change.
+        bareWithBus.emplace(Subject{"bare, bus", argv[3], argv[5], "bare window", std::nullopt, false});
+        gameWithBus.emplace(Subject{"game, bus", argv[2], argv[5], "Hlavní menu", "Kachlíkovna", false});
+        subjects.push_back(&*bareWithBus);
+        subjects.push_back(&*gameWithBus);
+    }
 
     const xclient::Display display;
     if (!display.isOpen()) {
@@ -336,18 +276,21 @@ int main(int argc, char* argv[])
     try {
         Measurement measurement(display);
         // The first run of each fills the file cache and the font cache; it is not counted.
-        for (const Subject* subject : {&bare, &shaped, &game})
+        for (const Subject* subject : subjects)
             measurement.run(*subject);
-        std::vector<Sample> bareSamples, shapedSamples, gameSamples;
-        // Taken in turns, so that a change in the machine's load touches all three alike.
+        std::map<std::string, std::vector<Sample>> samples;
+        // Taken in turns, so that a change in the machine's load touches all alike.
         for (int run = 1; run <= runs; ++run) {
             std::fprintf(stderr, "run %d of %d\n", run, runs);
-            bareSamples.push_back(measurement.run(bare));
-            shapedSamples.push_back(measurement.run(shaped));
-            gameSamples.push_back(measurement.run(game));
+            for (const Subject* subject : subjects)
+                samples[subject->column].push_back(measurement.run(*subject));
         }
+        Columns columns;
+        for (const auto& [column, taken] : samples)
+            columns[column] = medians(taken);
         std::printf("Medians of %d runs:\n", runs);
-        printTable(medians(bareSamples), medians(shapedSamples), medians(gameSamples));
+        printTable(subjects, columns);
+        printTargets(columns, withBus);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return EXIT_FAILURE;
