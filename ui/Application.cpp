@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,6 +27,16 @@ QAccessibleInterface* pictureAccessibility(const QString& className, QObject* ob
 }
 
 }  // namespace
+
+// Every window's icon, at each size a desktop asks for: the task bar's, the switcher's, the title bar's. The
+// files are read only when a size is first drawn.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
 
 void prepareDisplay()
 {
@@ -47,6 +58,7 @@ void setUpApplication(QApplication& application)
     QFont::insertSubstitutions(Courier, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     application.setFont(designFont(MsSansSerif, 13));
+    application.setWindowIcon(programIcon());
     QAccessible::installFactory(pictureAccessibility);
     pressFocusedButtonOnEnter(application);
     keepDialogsOnScreen(application);

@@ -11,15 +11,24 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
 constexpr char ProgramName[] = "kachlikovna";
 constexpr char DefaultWaylandDisplay[] = "wayland-0";
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 // The value after `option` on the command line, as Qt reads its own options, or nothing.
 const char* optionValue(int argc, char* argv[], const char* option)
@@ -30,16 +39,40 @@ const char* optionValue(int argc, char* argv[], const char* option)
     return nullptr;
 }
 
-std::string environment(const char* name)
+// True once a window manager holds the screen's manager selection (WM_S0 for screen 0).
+bool hasWindowManager(xcb_connection_t* connection, int screen)
 {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+    const std::string selection = "WM_S" + std::to_string(screen);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(selection.size()), selection.c_str()), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+    const bool managed = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return managed;
+}
+
+// A compositor may start XWayland only when a first client knocks, and its window manager a moment later; a window
+// shown before then would go unplaced. In a Wayland session, so, the game waits a little for the manager.
+void awaitWindowManager(xcb_connection_t* connection, int screen)
+{
+    constexpr auto Patience = std::chrono::seconds(2);
+    constexpr auto Pause = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (!hasWindowManager(connection, screen) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(Pause);
 }
 
 bool xServerAnswers(const std::string& display)
 {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
     const bool answers = xcb_connection_has_error(connection) == 0;
+    if (answers && !environment("WAYLAND_DISPLAY").empty())
+        awaitWindowManager(connection, screen);
     xcb_disconnect(connection);
     return answers;
 }

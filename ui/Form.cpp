@@ -40,7 +40,6 @@ Form::Form(const QString& caption, QPoint position, QSize outerSize)
       frame_(designedFrame_)
 {
     setWindowTitle(caption);
-    setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     // Tab goes from control to control in the designed order; the scroll area is no stop of its own.
     scrollArea_->setFocusPolicy(Qt::NoFocus);

@@ -51,6 +51,7 @@ private slots:
     void cleanup() { destroyWindows(); }
 
     void onlyTheMainMenuShowsAtStart();
+    void everyWindowCarriesTheIconAtEverySize();
     void mainMenuButtonsAsDesigned_data();
     void mainMenuButtonsAsDesigned();
     void startShowsTheGameAndHidesTheMainMenu();
@@ -75,6 +76,18 @@ void StartupTest::onlyTheMainMenuShowsAtStart()
     QVERIFY(!Form1->Timer2->isEnabled());
     QCOMPARE(Form1->Timer1->interval(), 2000u);
     QCOMPARE(Form1->Timer2->interval(), 2000u);
+}
+
+void StartupTest::everyWindowCarriesTheIconAtEverySize()
+{
+    // A crisp icon for the title bar, the task bar and the switcher: each size drawn, not scaled from another.
+    for (QWidget* window : QList<QWidget*>{Form1, Form2, Form3, Form4}) {
+        const QIcon icon = window->windowIcon();
+        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
+            QCOMPARE(icon.pixmap(QSize(side, side)).size(), QSize(side, side));
+        }
+    }
 }
 
 void StartupTest::mainMenuButtonsAsDesigned_data()

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A screen reader's view of the running game over AT-SPI: the main menu's buttons, then the tiles after "Start".
+"""A screen reader's view of the running game over AT-SPI: the main menu's buttons, then the tiles after "Start",
+and a modal window keeping the screen reader's actions off the windows behind it, as it keeps the mouse.
 
     accessibility_client.py PROGRAM_PID
 
@@ -81,6 +82,48 @@ def press(accessible):
     action.doAction(names.index("Press"))
 
 
+def button_named(window, name):
+    return next((button for button in push_buttons(window) if button.name == name), None)
+
+
+def menu_item(window, name):
+    return wait_for(f'the menu item "{name}"', lambda: next(
+        (item for item in descendants(window) if item.getRole() == pyatspi.ROLE_MENU_ITEM and item.name == name),
+        None))
+
+
+def shown_windows(application, title):
+    return [application.getChildAtIndex(index) for index in range(application.childCount)
+            if application.getChildAtIndex(index) is not None
+            and application.getChildAtIndex(index).name == title
+            and pyatspi.STATE_SHOWING in states(application.getChildAtIndex(index))]
+
+
+# How long a press that should do nothing is given to do something: a press acts within a tenth of a second.
+SETTLE_SECONDS = 1.5
+
+
+def check_modal_settings(application, menu):
+    """With "Nastavení" open, the main menu's "Start" does nothing; with its font chooser open, a second press of
+    "Font písma" opens no second chooser."""
+    press(button_named(menu, "Nastavení"))
+    settings = wait_for('the settings window "Nastavení"', lambda: shown_window(application, "Nastavení"))
+    press(button_named(menu, "Start"))
+    time.sleep(SETTLE_SECONDS)
+    check(not shown_window(application, "Kachlíkovna"), '"Start" behind the settings window opened the game')
+    check(shown_window(application, "Hlavní menu"), '"Start" behind the settings window hid the main menu')
+
+    press(button_named(settings, "Font písma"))
+    chooser = wait_for('the font chooser "Písmo"', lambda: shown_window(application, "Písmo"))
+    press(button_named(settings, "Font písma"))
+    time.sleep(SETTLE_SECONDS)
+    check(len(shown_windows(application, "Písmo")) == 1, "a second font chooser opened over the first")
+    press(button_named(chooser, "Zrušit"))
+    wait_for("the font chooser to close", lambda: not shown_window(application, "Písmo"))
+    press(button_named(settings, "OK"))
+    wait_for("the settings window to close", lambda: not shown_window(application, "Nastavení"))
+
+
 def clickable(tile):
     return {pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE} <= states(tile)
 
@@ -150,23 +193,56 @@ def play_by_keyboard(tiles, presses):
         check(not focused_clickable_tile(tiles), "the keyboard focus followed the next clickable tile")
 
 
+def showing_tiles(tiles):
+    return [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
+
+
+def play_to_the_congratulation(application, tiles):
+    """Presses the clickable tile, as a screen reader does, until the picture is uncovered and the congratulation
+    stands on screen."""
+    for _ in range(500):
+        congratulation = shown_window(application, "kachlikovna")
+        if congratulation:
+            return congratulation
+        tile = wait_for("a clickable tile or the congratulation", lambda: shown_window(application, "kachlikovna")
+                        or next((tile for tile in tiles if clickable(tile)), None))
+        if tile.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+            return tile
+        before = (tile.name, len(showing_tiles(tiles)))
+        press(tile)
+        wait_for("the pressed tile to count down", lambda: (tile.name, len(showing_tiles(tiles))) != before
+                 or shown_window(application, "kachlikovna"), seconds=10)
+    raise CheckFailed("the picture was not uncovered after 500 presses")
+
+
+def check_modal_congratulation(application, game, tiles):
+    """With the congratulation open, "Vyšší level" does nothing: the board stays uncovered on picture 1."""
+    congratulation = play_to_the_congratulation(application, tiles)
+    press(menu_item(game, "Vyšší level"))
+    time.sleep(SETTLE_SECONDS)
+    check(not showing_tiles(tiles), '"Vyšší level" behind the congratulation covered the board again')
+    check_pictures(game)
+    press(button_named(congratulation, "OK"))
+    wait_for("the congratulation to close", lambda: not shown_window(application, "kachlikovna"))
+
+
 def main():
     pid = int(sys.argv[1])
     application = wait_for("the program on the accessibility bus", lambda: the_program(pid))
     menu = check_main_menu(application)
-    press(next(button for button in push_buttons(menu) if button.name == "Start"))
+    check_modal_settings(application, menu)
+    press(button_named(menu, "Start"))
     game = wait_for('the game window "Kachlíkovna"', lambda: shown_window(application, "Kachlíkovna"))
     # "lehká" sets 10 s intervals: the board stands still while a screen reader reads all of it.
-    easy = wait_for('the menu item "lehká"', lambda: next(
-        (item for item in descendants(game) if item.getRole() == pyatspi.ROLE_MENU_ITEM and item.name == "lehká"),
-        None))
-    press(easy)
+    press(menu_item(game, "lehká"))
     tiles = push_buttons(game)
     check_tiles(tiles)
     check_pictures(game)
     play_by_keyboard(tiles, presses=3)
+    check_modal_congratulation(application, game, tiles)
     print("PASS: main menu buttons named; 36 tiles named \"1\" with their places, one clickable; "
-          "Tab reaches the clickable tile and Space plays it")
+          "Tab reaches the clickable tile and Space plays it; the settings window, its font chooser and the "
+          "congratulation keep a screen reader's presses off the windows behind them")
 
 
 if __name__ == "__main__":

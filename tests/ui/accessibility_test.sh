@@ -6,25 +6,9 @@
 #   accessibility_test.sh PROGRAM CLIENT
 set -euo pipefail
 
-skip() {
-  echo "skipped: $1"
-  exit 77
-}
-
-# Debian's AT-SPI bindings live in the system's Python, whatever python3 comes first on the PATH.
-python=/usr/bin/python3
-
-# The rest runs on a session bus of its own; it and the AT-SPI bus it activates end with this script.
-if [ "${1:-}" != --on-own-bus ]; then
-  command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing; install it with: apt-get install dbus"
-  [ -x /usr/libexec/at-spi-bus-launcher ] ||
-    skip "the AT-SPI bus is missing; install it with: apt-get install at-spi2-core"
-  "$python" -c 'import pyatspi' 2>/dev/null ||
-    skip "pyatspi is missing; install it with: apt-get install python3-pyatspi"
-  command -v Xvfb >/dev/null || skip "Xvfb is missing; install it with: apt-get install xvfb"
-  command -v xdotool >/dev/null || skip "xdotool is missing; install it with: apt-get install xdotool"
-  exec dbus-run-session -- "$0" --on-own-bus "$@"
-fi
+# shellcheck source-path=SCRIPTDIR source=at-spi-bus.sh
+source "$(dirname "$0")/at-spi-bus.sh"
+on_own_bus "$0" "$@"
 shift
 program=$1
 client=$2
@@ -34,8 +18,7 @@ source "$(dirname "$0")/x-display.sh"
 
 start_display
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The AT-SPI bus is started by the session bus: it too should find the display and keep its socket here.
-dbus-update-activation-environment XDG_RUNTIME_DIR
+share_display_with_bus
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -43,3 +26,4 @@ started+=("$program_pid")
 
 "$python" "$client" "$program_pid" || fail "the screen reader's view of the game is not as expected"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the checks"
+! grep -q "Recursive call" "$work/program.log" || fail "a modal window was opened again from within itself"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the tests that run the built program under Xvfb: a work folder, the processes they start ended on
-# exit, failing with the program's output, waiting for a condition, and an X display of their own.
+# Sourced by the tests that run the built program under Xvfb or Weston: a work folder, the processes they start
+# ended on exit, failing with the program's output, waiting for a condition, and a display of their own.
 
 work=$(mktemp -d)
 started=()
@@ -42,7 +42,31 @@ start_display() {
   started+=($!)
   wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   DISPLAY=":$(head -n1 "$work/display")"
+  use_own_runtime_dir
+  export DISPLAY
+}
+
+use_own_runtime_dir() {
   XDG_RUNTIME_DIR="$work/runtime"
-  export DISPLAY XDG_RUNTIME_DIR
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts Weston, Wayland's reference compositor, on no real screen, with XWayland beside it, and points
+# WAYLAND_DISPLAY and DISPLAY at them, as a Wayland desktop session does.
+start_compositor() {
+  use_own_runtime_dir
+  weston --backend=headless-backend.so --xwayland --idle-time=0 --width=1280 --height=1024 \
+    --socket=wayland-test >"$work/weston.log" 2>&1 &
+  started+=($!)
+  compositor_ready() { [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && grep -q "xserver listening" "$work/weston.log"; }
+  wait_until compositor_ready || fail "Weston did not start: $(cat "$work/weston.log")"
+  WAYLAND_DISPLAY=wayland-test
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
+  export WAYLAND_DISPLAY DISPLAY
+  # Weston starts XWayland when a first X client knocks, as a desktop does at login or on demand; here it is up,
+  # with its window manager, before the game comes.
+  xwininfo -root >/dev/null || fail "XWayland did not answer on $DISPLAY: $(cat "$work/weston.log")"
+  window_manager_ready() { grep -q "created wm" "$work/weston.log"; }
+  wait_until window_manager_ready || fail "Weston's X window manager did not start: $(cat "$work/weston.log")"
 }
