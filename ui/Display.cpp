@@ -11,13 +11,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -39,40 +36,10 @@ const char* optionValue(int argc, char* argv[], const char* option)
     return nullptr;
 }
 
-// True once a window manager holds the screen's manager selection (WM_S0 for screen 0).
-bool hasWindowManager(xcb_connection_t* connection, int screen)
-{
-    const std::string selection = "WM_S" + std::to_string(screen);
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(selection.size()), selection.c_str()), nullptr);
-    if (!atom)
-        return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-    const bool managed = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    std::free(atom);
-    return managed;
-}
-
-// A compositor may start XWayland only when a first client knocks, and its window manager a moment later; a window
-// shown before then would go unplaced. In a Wayland session, so, the game waits a little for the manager.
-void awaitWindowManager(xcb_connection_t* connection, int screen)
-{
-    constexpr auto Patience = std::chrono::seconds(2);
-    constexpr auto Pause = std::chrono::milliseconds(10);
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (!hasWindowManager(connection, screen) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(Pause);
-}
-
 bool xServerAnswers(const std::string& display)
 {
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
-    if (answers && !environment("WAYLAND_DISPLAY").empty())
-        awaitWindowManager(connection, screen);
     xcb_disconnect(connection);
     return answers;
 }
