@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built game where there is no display to open: none set, an X display that does not answer, a Wayland socket
 # that is not there. Each run ends with status 1 and one plain line naming the display, never an abort. Then the
-# X server goes away under a running game: the program ends with status 1 and says the connection broke.
-#   display_test.sh PROGRAM
+# X server goes away under a running game: the program ends with status 1 and says the connection broke. And
+# "./build.sh run" without a display says so before it installs or builds anything.
+#   display_test.sh PROGRAM BUILD_SCRIPT
 set -euo pipefail
 
 program=$1
+build_script=$2
 
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
@@ -46,6 +48,13 @@ expect_plain_failure "neither answers" "wayland-gone" DISPLAY="$silent" WAYLAND_
 expect_plain_failure "X chosen by the player, not answering" "$silent" QT_QPA_PLATFORM=xcb DISPLAY="$silent"
 expect_plain_failure "Wayland chosen on the command line, no socket" "wayland-gone" WAYLAND_DISPLAY=wayland-gone \
   -- -platform wayland
+
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$build_script" run >"$work/out" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "build.sh run without a display: status $status; it said: $(cat "$work/out")"
+grep -q "No display" "$work/out" || fail "build.sh run without a display does not say so: $(cat "$work/out")"
+grep -qiE "apt-get|cmake|Building" "$work/out" && fail "build.sh run went on to set up or build: $(cat "$work/out")"
+echo "ok: build.sh run without a display: $(head -n1 "$work/out")"
 
 # The X server ends under a running game.
 start_display

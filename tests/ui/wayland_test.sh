@@ -3,7 +3,7 @@
 # The game in a Wayland desktop session under a real compositor, Weston on no real screen, with XWayland beside it.
 # With both WAYLAND_DISPLAY and DISPLAY set the game takes the X server, so its windows open at their designed
 # places in the compositor's frames; with WAYLAND_DISPLAY alone it runs as a Wayland client. Either way its windows
-# show, a tile can be played and "Soubor → Konec" ends it with status 0. The windows are driven over AT-SPI,
+# show, a tile can be played and "Soubor → Konec" ends it with status 0. A player's QT_QPA_PLATFORM always wins. The windows are driven over AT-SPI,
 # which both kinds of client speak. Skips (status 77) naming what is missing.
 #   wayland_test.sh PROGRAM CLIENT
 set -euo pipefail
@@ -48,6 +48,8 @@ play() {
 }
 
 play x11
+# The player's own choice of window system wins over XWayland.
+QT_QPA_PLATFORM=wayland play wayland
 unset DISPLAY
 play wayland
-echo "PASS: with XWayland the game opens on X at its designed places; without it, as a Wayland client"
+echo "PASS: with XWayland the game opens on X at its designed places; without it, or asked to, as a Wayland client"
