@@ -82,8 +82,10 @@ def main():
     press(menu_item(game, "lehká"))
     tiles = push_buttons(game)
     tile = wait_for("a clickable tile", lambda: next((tile for tile in tiles if clickable(tile)), None))
+    # A growth tick may have raised it before "lehká": it counts down, or at 1 it is uncovered.
+    before = (tile.name, len(showing_tiles(tiles)))
     press(tile)
-    wait_for("the pressed tile to be uncovered", lambda: len(showing_tiles(tiles)) == len(tiles) - 1)
+    wait_for("the pressed tile to count down", lambda: (tile.name, len(showing_tiles(tiles))) != before)
     press(menu_item(game, "Konec"))
     print(f"PASS ({session}): main menu and game window shown, a tile played, Konec chosen")
 
