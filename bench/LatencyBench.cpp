@@ -112,10 +112,9 @@ public:
     bool sameIn(const Pixels& other, Rectangle area) const
     {
         for (int y = area.y; y < area.y + area.height; ++y)
-            for (int x = area.x; x < area.x + area.width; ++x) {
+            for (int x = area.x; x < area.x + area.width; ++x)
                 if (!at(x, y).same(other.at(x, y)))
                     return false;
-            }
         return true;
     }
 
@@ -125,7 +124,10 @@ private:
 };
 
 // A tile by its place on the board, 0 to 35 row by row from the top left; in board coordinates.
-Rectangle tileArea(int place) { return {TilePitch * (place % BoardSide), TilePitch * (place / BoardSide), TileSize, TileSize}; }
+Rectangle tileArea(int place)
+{
+    return {TilePitch * (place % BoardSide), TilePitch * (place / BoardSide), TileSize, TileSize};
+}
 
 // Inside the edges it shares with its neighbours.
 Rectangle tileInside(int place)

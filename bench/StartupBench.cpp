@@ -59,7 +59,8 @@ const char* const PssRow = "Pss 2 s after exec (MiB)";
 const char* const RssAfterStartRow = "VmRSS 2 s after \"Start\" (MiB)";
 const char* const PssAfterStartRow = "Pss 2 s after \"Start\" (MiB)";
 const char* const IdleCpuRow = "CPU time in 10 s of idle play (ms)";
-const std::vector<std::string> Rows{MapRow, DrawnRow, StartRow, RssRow, PssRow, RssAfterStartRow, PssAfterStartRow, IdleCpuRow};
+const std::vector<std::string> Rows{
+    MapRow, DrawnRow, StartRow, RssRow, PssRow, RssAfterStartRow, PssAfterStartRow, IdleCpuRow};
 
 // A field of a /proc file in kB, as MiB.
 double procMebibytes(const std::string& path, const std::string& field)

@@ -81,7 +81,7 @@ startup_with_and_without_bus() {
     status=0
     "$@" "$DBUS_SESSION_BUS_ADDRESS" || status=$?
     kill "$launcher" && wait "$launcher"
-    exit "$status"' bash "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+    exit "$status"' bash "$@" 2>&1 | grep -v "Failed to set fd limit"
 }
 
 install_missing
