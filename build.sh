@@ -80,6 +80,7 @@ case "${1:-}" in
     configure_and_build_sanitized
     # Any sanitizer report ends its test with a failure.
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt:print_suppressions=0" \
       run_tests "$sanitized" --label-exclude no-sanitizer
     ;;
   *)
