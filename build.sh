@@ -63,7 +63,7 @@ run_tests() {
 
 case "${1:-}" in
   run)
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "No display to start the game on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
       echo "Run this from a desktop session, or use './build.sh test' to build and test without one." >&2
       exit 1

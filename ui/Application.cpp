@@ -26,8 +26,6 @@ QAccessibleInterface* pictureAccessibility(const QString& className, QObject* ob
     return nullptr;
 }
 
-}  // namespace
-
 // Every window's icon, at each size a desktop asks for: the task bar's, the switcher's, the title bar's. The
 // files are read only when a size is first drawn.
 QIcon programIcon()
@@ -37,6 +35,8 @@ QIcon programIcon()
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(side), QSize(side, side));
     return icon;
 }
+
+}  // namespace
 
 void prepareDisplay()
 {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QFont>
-#include <QIcon>
 #include <QString>
 
 class QApplication;
@@ -16,9 +15,6 @@ void prepareDisplay();
 // After it exists: Qt's dialogs and buttons speak Czech, the design's faces map to installed ones, and the
 // picture controls speak as pictures.
 void setUpApplication(QApplication& application);
-
-// The program's icon at every size it is drawn in.
-QIcon programIcon();
 
 // A font of the design, its size a character height in pixels.
 QFont designFont(const QString& face, int pixelSize, bool bold = false);

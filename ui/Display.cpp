@@ -11,10 +11,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,21 +31,36 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// The value after `option` on the command line, as Qt reads its own options, or nothing.
-const char* optionValue(int argc, char* argv[], const char* option)
+// The value after `option` on the command line as Qt reads its own options: with one dash or two, the last one
+// given counts.
+std::optional<std::string> optionValue(int argc, char* argv[], const char* option)
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0)
-            return argv[i + 1];
-    return nullptr;
+    std::optional<std::string> value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* given = argv[i];
+        if (given[0] == '-' && given[1] == '-')
+            ++given;
+        if (std::strcmp(given, option) == 0)
+            value = argv[i + 1];
+    }
+    return value;
 }
+
+// The X server asked while the game decides stays connected until Qt has connected too: a server whose only
+// client leaves resets, and Qt would knock during the reset.
+xcb_connection_t* heldXConnection = nullptr;
 
 bool xServerAnswers(const std::string& display)
 {
+    if (heldXConnection)
+        return true;
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    heldXConnection = connection;
+    return true;
 }
 
 // A Wayland display is a socket, named absolutely or in the user's runtime folder.
@@ -73,16 +92,66 @@ void say(const std::string& line) { std::fprintf(stderr, "%s: %s\n", ProgramName
 
 std::string quoted(const std::string& display) { return "„" + display + "“"; }
 
-std::string xDisplayOf(int argc, char* argv[])
+// The displays a run can open, as the player's environment and command line name them.
+struct Displays {
+    std::string x;        // DISPLAY or -display
+    std::string wayland;  // WAYLAND_DISPLAY
+};
+
+Displays displaysOf(int argc, char* argv[])
 {
-    const char* option = optionValue(argc, argv, "-display");
-    return option ? option : environment("DISPLAY");
+    return {optionValue(argc, argv, "-display").value_or(environment("DISPLAY")), environment("WAYLAND_DISPLAY")};
 }
 
-std::string waylandDisplay()
+// What the game could not open on `platform` (a window system as Qt names it, options after a colon), or nothing
+// when it answers or is one the game does not check.
+std::optional<std::string> unanswered(const std::string& platform, const Displays& displays)
 {
-    const std::string display = environment("WAYLAND_DISPLAY");
-    return display.empty() ? DefaultWaylandDisplay : display;
+    std::string name = platform.substr(0, platform.find(':'));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (name == "xcb") {
+        const std::string display = displays.x.empty() ? "(DISPLAY není nastaven)" : quoted(displays.x);
+        return xServerAnswers(displays.x) ? std::nullopt : std::optional("displej X " + display);
+    }
+    if (name.rfind("wayland", 0) == 0) {
+        const std::string display = displays.wayland.empty() ? DefaultWaylandDisplay : displays.wayland;
+        return compositorAnswers(display) ? std::nullopt : std::optional("displej Wayland " + quoted(display));
+    }
+    return std::nullopt;
+}
+
+// The player's own choice, one window system or several to try in turn: it stands if any of them answers.
+bool chosenDisplayAnswers(const std::string& platforms, const Displays& displays)
+{
+    std::string missing;
+    for (std::size_t start = 0; start <= platforms.size();) {
+        const std::size_t end = std::min(platforms.find(';', start), platforms.size());
+        const std::optional<std::string> failed = unanswered(platforms.substr(start, end - start), displays);
+        if (!failed)
+            return true;
+        missing += (missing.empty() ? "" : " ani ") + *failed;
+        start = end + 1;
+    }
+    say("nelze otevřít " + missing);
+    return false;
+}
+
+// No choice of the player's: X where it answers, else Wayland where it answers, else a word on what is missing.
+std::optional<std::string> pickDisplay(const Displays& displays)
+{
+    if (!displays.x.empty() && !unanswered("xcb", displays))
+        return "xcb";
+    if (!displays.wayland.empty() && !unanswered("wayland", displays))
+        return "wayland";
+    if (displays.x.empty() && displays.wayland.empty())
+        say("není nastaven žádný displej (ani DISPLAY, ani WAYLAND_DISPLAY): hra potřebuje grafické prostředí");
+    else if (displays.wayland.empty())
+        say("nelze otevřít displej X " + quoted(displays.x));
+    else if (displays.x.empty())
+        say("nelze otevřít displej Wayland " + quoted(displays.wayland));
+    else
+        say("nelze otevřít displej X " + quoted(displays.x) + " ani displej Wayland " + quoted(displays.wayland));
+    return std::nullopt;
 }
 
 std::string chosenPlatform;
@@ -99,62 +168,29 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     std::_Exit(1);
 }
 
-// The player's own choice of window system is checked for a display as far as it is one we know.
-bool chosenDisplayAnswers(const std::string& platform, int argc, char* argv[])
-{
-    const std::string name = platform.substr(0, platform.find(':'));
-    if (name == "xcb") {
-        const std::string display = xDisplayOf(argc, argv);
-        if (xServerAnswers(display))
-            return true;
-        say(display.empty() ? "displej X není nastaven (proměnná DISPLAY je prázdná)"
-                            : "nelze otevřít displej X " + quoted(display));
-        return false;
-    }
-    if (name.rfind("wayland", 0) == 0) {
-        if (compositorAnswers(waylandDisplay()))
-            return true;
-        say("nelze otevřít displej Wayland " + quoted(waylandDisplay()));
-        return false;
-    }
-    return true;
-}
-
-// No choice of the player's: X where it answers, else Wayland where it answers, else a word on what is missing.
-bool pickDisplay(int argc, char* argv[])
-{
-    const std::string x = xDisplayOf(argc, argv);
-    const std::string wayland = environment("WAYLAND_DISPLAY");
-    if (!x.empty() && xServerAnswers(x)) {
-        chosenPlatform = "xcb";
-    } else if (!wayland.empty() && compositorAnswers(wayland)) {
-        chosenPlatform = "wayland";
-    } else {
-        if (x.empty() && wayland.empty())
-            say("není nastaven žádný displej (ani DISPLAY, ani WAYLAND_DISPLAY): hra potřebuje grafické prostředí");
-        else if (wayland.empty())
-            say("nelze otevřít displej X " + quoted(x));
-        else if (x.empty())
-            say("nelze otevřít displej Wayland " + quoted(wayland));
-        else
-            say("nelze otevřít displej X " + quoted(x) + " ani displej Wayland " + quoted(wayland));
-        return false;
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosenPlatform));
-    return true;
-}
-
 }  // namespace
 
 bool chooseDisplay(int argc, char* argv[])
 {
-    const char* option = optionValue(argc, argv, "-platform");
-    chosenPlatform = option ? option : environment("QT_QPA_PLATFORM");
-    const bool opened = chosenPlatform.empty() ? pickDisplay(argc, argv)
-                                               : chosenDisplayAnswers(chosenPlatform, argc, argv);
-    if (opened)
-        qtMessages = qInstallMessageHandler(startupMessages);
-    return opened;
+    const Displays displays = displaysOf(argc, argv);
+    chosenPlatform = optionValue(argc, argv, "-platform").value_or(environment("QT_QPA_PLATFORM"));
+    if (chosenPlatform.empty()) {
+        const std::optional<std::string> picked = pickDisplay(displays);
+        if (!picked)
+            return false;
+        chosenPlatform = *picked;
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosenPlatform));
+    } else if (!chosenDisplayAnswers(chosenPlatform, displays)) {
+        return false;
+    }
+    qtMessages = qInstallMessageHandler(startupMessages);
+    return true;
 }
 
-void displayOpened() { qInstallMessageHandler(qtMessages); }
+void displayOpened()
+{
+    qInstallMessageHandler(qtMessages);
+    if (heldXConnection)
+        xcb_disconnect(heldXConnection);
+    heldXConnection = nullptr;
+}

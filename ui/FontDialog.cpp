@@ -2,9 +2,8 @@
 // The game window's font chooser: face, size and style from Qt's font list, with a text colour and a script.
 #include "ui/FontDialog.h"
 
-#include "ui/Keyboard.h"
-
 #include "ui/FontStyleName.h"
+#include "ui/Keyboard.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

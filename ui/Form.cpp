@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QScreen>
 #include <QScrollArea>
 
 namespace {
@@ -21,15 +20,6 @@ public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override { return widget()->minimumSize(); }
 };
-
-// True when `window` is `ancestor` or one of its own windows (a dialog it opened), which its modality spares.
-bool isOwnWindowOf(const QWidget* window, const QWidget* ancestor)
-{
-    for (; window; window = window->parentWidget())
-        if (window == ancestor)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -73,8 +63,9 @@ QColor Form::backgroundColour() const { return client_->palette().color(QPalette
 
 bool Form::isBlockedByModal() const
 {
+    // A window has no parent: any modal window but itself blocks it, a chooser it opened included.
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal && !isOwnWindowOf(this, modal);
+    return modal && modal != this;
 }
 
 void Form::showEvent(QShowEvent* event)

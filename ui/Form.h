@@ -27,8 +27,8 @@ public:
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;
 
-    // True while a modal window that is neither this one nor one of its own is open: mouse and keyboard cannot
-    // reach this window then, and nothing else may act on it either.
+    // True while a modal window other than this one is open: mouse and keyboard cannot reach this window then, and
+    // nothing else may act on it either.
     bool isBlockedByModal() const;
 
     // A command of this window's controls that does nothing while the window is blocked, so a screen reader's

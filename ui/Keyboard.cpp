@@ -30,7 +30,9 @@ protected:
         auto* button = qobject_cast<QPushButton*>(receiver);
         if (!button || !button->hasFocus() || !button->isEnabled())
             return false;
-        button->click();
+        // One press, one click: a held Enter would otherwise go on clicking, into whatever the click brings up.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            button->click();
         return true;
     }
 };

@@ -52,9 +52,16 @@ QRect frameOnScreen(const QRect& designed, const QRect& available)
 
 QRect availableAreaAt(const QRect& frame)
 {
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    // The screen holding most of the frame; off every screen, the primary one.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    qint64 mostShared = 0;
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+        const QRect shared = candidate->geometry().intersected(frame);
+        if (qint64(shared.width()) * shared.height() > mostShared) {
+            mostShared = qint64(shared.width()) * shared.height();
+            screen = candidate;
+        }
+    }
     return screen ? screen->availableGeometry() : frame;
 }
 

@@ -11,7 +11,7 @@ class QApplication;
 // that is not enough.
 QRect frameOnScreen(const QRect& designed, const QRect& available);
 
-// The free area of the screen a window at `frame` opens on: the screen under its middle, else the primary one.
+// The free area of the screen a window at `frame` opens on: the one holding most of it, else the primary one.
 QRect availableAreaAt(const QRect& frame);
 
 // From now on a dialog (a chooser, a message box) that would open partly off its screen is moved, and if need be

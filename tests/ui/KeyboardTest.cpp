@@ -184,15 +184,21 @@ void KeyboardTest::aWholeLevelByKeyboardFromStartUp()
         congratulation = static_cast<QMessageBox&>(window).text();
         press(window, Qt::Key_Return);
     });
+    // The timers run as in play; a press is judged only when no tick came between look and press.
+    int ticks = 0;
+    QObject::connect(Form1->Timer1, &GuiTimer::tick, [&ticks] { ++ticks; });
+    QObject::connect(Form1->Timer2, &GuiTimer::tick, [&ticks] { ++ticks; });
     constexpr int MostKeys = 2000;
     for (int keys = 0; keys < MostKeys && !Form1->rules().LevelWon; keys += 2) {
         press(*Form1, Qt::Key_Tab);
         auto* tile = qobject_cast<QPushButton*>(QApplication::focusWidget());
         QVERIFY2(tile && tile->isEnabled() && !tile->isHidden(), "Tab did not reach the clickable tile");
         const int before = shownTiles();
-        const QString number = tile->text();
+        const int number = tile->text().toInt();
+        const int ticksBefore = ticks;
         press(*Form1, keys % 4 == 0 ? Qt::Key_Space : Qt::Key_Return);
-        QVERIFY(tile->isHidden() ? shownTiles() == before - 1 : tile->text().toInt() == number.toInt() - 1);
+        if (ticks == ticksBefore)
+            QVERIFY(tile->isHidden() ? shownTiles() == before - 1 : tile->text().toInt() == number - 1);
     }
     QVERIFY(Form1->rules().LevelWon);
     QCOMPARE(shownTiles(), 0);

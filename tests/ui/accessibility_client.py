@@ -99,27 +99,22 @@ def shown_windows(application, title):
             and pyatspi.STATE_SHOWING in states(application.getChildAtIndex(index))]
 
 
-# How long a press that should do nothing is given to do something: a press acts within a tenth of a second.
-SETTLE_SECONDS = 1.5
-
-
 def check_modal_settings(application, menu):
     """With "Nastavení" open, the main menu's "Start" does nothing; with its font chooser open, a second press of
-    "Font písma" opens no second chooser."""
+    "Font písma" does nothing either. A pressed button acts a tenth of a second later, in the order pressed, so a
+    press that does something visible after it shows that the one before has had its turn."""
     press(button_named(menu, "Nastavení"))
     settings = wait_for('the settings window "Nastavení"', lambda: shown_window(application, "Nastavení"))
     press(button_named(menu, "Start"))
-    time.sleep(SETTLE_SECONDS)
+    press(button_named(settings, "Font písma"))
+    chooser = wait_for('the font chooser "Písmo"', lambda: shown_window(application, "Písmo"))
     check(not shown_window(application, "Kachlíkovna"), '"Start" behind the settings window opened the game')
     check(shown_window(application, "Hlavní menu"), '"Start" behind the settings window hid the main menu')
 
     press(button_named(settings, "Font písma"))
-    chooser = wait_for('the font chooser "Písmo"', lambda: shown_window(application, "Písmo"))
-    press(button_named(settings, "Font písma"))
-    time.sleep(SETTLE_SECONDS)
-    check(len(shown_windows(application, "Písmo")) == 1, "a second font chooser opened over the first")
     press(button_named(chooser, "Zrušit"))
     wait_for("the font chooser to close", lambda: not shown_window(application, "Písmo"))
+    check(not shown_windows(application, "Písmo"), "a second font chooser opened over the first")
     press(button_named(settings, "OK"))
     wait_for("the settings window to close", lambda: not shown_window(application, "Nastavení"))
 
@@ -218,8 +213,8 @@ def play_to_the_congratulation(application, tiles):
 def check_modal_congratulation(application, game, tiles):
     """With the congratulation open, "Vyšší level" does nothing: the board stays uncovered on picture 1."""
     congratulation = play_to_the_congratulation(application, tiles)
+    # A menu item acts before its press returns.
     press(menu_item(game, "Vyšší level"))
-    time.sleep(SETTLE_SECONDS)
     check(not showing_tiles(tiles), '"Vyšší level" behind the congratulation covered the board again')
     check_pictures(game)
     press(button_named(congratulation, "OK"))

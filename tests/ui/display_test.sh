@@ -45,9 +45,11 @@ expect_plain_failure "no display set" "DISPLAY"
 expect_plain_failure "an X display that does not answer" "$silent" DISPLAY="$silent"
 expect_plain_failure "a Wayland socket that is not there" "wayland-gone" WAYLAND_DISPLAY=wayland-gone
 expect_plain_failure "neither answers" "wayland-gone" DISPLAY="$silent" WAYLAND_DISPLAY=wayland-gone
-expect_plain_failure "X chosen by the player, not answering" "$silent" QT_QPA_PLATFORM=xcb DISPLAY="$silent"
+expect_plain_failure "X chosen by the player, not answering" "$silent" QT_QPA_PLATFORM=xcb:nograb DISPLAY="$silent"
 expect_plain_failure "Wayland chosen on the command line, no socket" "wayland-gone" WAYLAND_DISPLAY=wayland-gone \
-  -- -platform wayland
+  -- --platform wayland
+expect_plain_failure "two window systems chosen, neither answering" "$silent" QT_QPA_PLATFORM="wayland;xcb" \
+  DISPLAY="$silent" WAYLAND_DISPLAY=wayland-gone
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$build_script" run >"$work/out" 2>&1 || status=$?
@@ -56,13 +58,25 @@ grep -q "No display" "$work/out" || fail "build.sh run without a display does no
 grep -qiE "apt-get|cmake|Building" "$work/out" && fail "build.sh run went on to set up or build: $(cat "$work/out")"
 echo "ok: build.sh run without a display: $(head -n1 "$work/out")"
 
-# The X server ends under a running game.
+# The second of two window systems the player chose answers: the game starts there.
 start_display
-export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+main_menu_shown() { xdotool search --onlyvisible --name '^Hlavní menu$' >/dev/null 2>&1; }
+QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-gone "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+started+=("$program_pid")
+wait_until main_menu_shown || fail "the game did not start on X, the second window system chosen"
+kill "$program_pid"
+wait "$program_pid" || true
+main_menu_gone() { ! main_menu_shown; }
+wait_until main_menu_gone || fail "the main menu stayed after the program ended"
+echo "ok: the second of two window systems chosen"
+
+# The X server ends under a running game.
+export QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 started+=("$program_pid")
-main_menu_shown() { xdotool search --onlyvisible --name '^Hlavní menu$' >/dev/null 2>&1; }
 wait_until main_menu_shown || fail "the main menu did not appear"
 kill "${started[0]}"
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
