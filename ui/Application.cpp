@@ -26,12 +26,13 @@ QAccessibleInterface* pictureAccessibility(const QString& className, QObject* ob
     return nullptr;
 }
 
-// Every window's icon, at each size a desktop asks for: the task bar's, the switcher's, the title bar's. The
-// files are read only when a size is first drawn.
+// Every window's icon, at each size a desktop asks of a window: the title bar's, the task bar's, the switcher's.
+// Each size is decoded and handed to the X server with every window before it is mapped, so the larger sizes of
+// menus and launchers come from the installed icon theme through the desktop file instead.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int side : {16, 22, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(side), QSize(side, side));
     return icon;
 }
