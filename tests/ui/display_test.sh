@@ -52,7 +52,7 @@ expect_plain_failure "two window systems chosen, neither answering" "$silent" QT
   DISPLAY="$silent" WAYLAND_DISPLAY=wayland-gone
 
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build_script" run >"$work/out" 2>&1 || status=$?
+timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build_script" run >"$work/out" 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "build.sh run without a display: status $status; it said: $(cat "$work/out")"
 grep -q "No display" "$work/out" || fail "build.sh run without a display does not say so: $(cat "$work/out")"
 grep -qiE "apt-get|cmake|Building" "$work/out" && fail "build.sh run went on to set up or build: $(cat "$work/out")"
