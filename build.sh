@@ -15,35 +15,19 @@ jobs=$(nproc)
 # Debian packages the build and the game need.
 game_packages=(
   cmake g++ make
-  qt6-base-dev qt6-wayland qt6-translations-l10n libxcb1-dev
+  qt6-base-dev qt6-wayland qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
 # And what the tests need besides: the X server and clicker, validators, lintian and the screen reader's bus.
 test_packages=(
-  libgtest-dev
+  libgtest-dev libxcb1-dev
   xvfb xauth xdotool x11-utils weston xwayland
   desktop-file-utils appstream lintian dpkg-dev file
   python3-pyatspi at-spi2-core dbus
 )
 
-install_missing() {
-  local missing=() package
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them as root, then run this again:" >&2
-    # su works on every Debian machine; sudo only where it is set up.
-    echo "  su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
-    echo "or, where sudo is set up:" >&2
-    echo "  sudo sh -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
-    exit 1
-  fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source-path=SCRIPTDIR source=packaging/install-missing.sh
+source "$here/packaging/install-missing.sh"
 
 # configure_and_build ON|OFF: the program, and with ON its tests too.
 configure_and_build() {
