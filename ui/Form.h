@@ -42,6 +42,13 @@ public:
         };
     }
 
+    // The same for one of the window's own handlers.
+    template <class Window>
+    auto unlessBlocked(void (Window::*handler)())
+    {
+        return unlessBlocked([this, handler] { (static_cast<Window*>(this)->*handler)(); });
+    }
+
 signals:
     void closed();
 

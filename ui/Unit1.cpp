@@ -91,14 +91,14 @@ void TForm1::createMenu()
 {
     auto command = [this](auto* menu, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
-        connect(action, &QAction::triggered, this, unlessBlocked([this, handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this, unlessBlocked(handler));
         return action;
     };
     // A checkable item: its MenuMark runs the command and leaves the mark to the program.
     auto markedCommand = [this](QMenu* menu, const QString& caption, bool checked, std::optional<MenuMark>& mark,
                                 void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
-        mark.emplace(*action, checked, unlessBlocked([this, handler] { (this->*handler)(); }));
+        mark.emplace(*action, checked, unlessBlocked(handler));
         return action;
     };
 

@@ -18,7 +18,7 @@ TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), QPoint(660, 331), QSize(
         auto* created = new QPushButton(caption, client());
         created->setFont(designFont(MsSansSerif, 23));
         created->setGeometry(112, top, 121, 41);
-        connect(created, &QPushButton::clicked, this, unlessBlocked([this, handler] { (this->*handler)(); }));
+        connect(created, &QPushButton::clicked, this, unlessBlocked(handler));
         return created;
     };
     // Created in tab order: Start, Konec, Nastavení.

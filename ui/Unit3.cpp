@@ -24,7 +24,7 @@ TForm3::TForm3() : Form(QStringLiteral("Nastavení"), QPoint(685, 158), QSize(26
     auto button = [this, &place](const QString& caption, QRect geometry, void (TForm3::*handler)()) {
         auto* created = new QPushButton(caption, client());
         place(created, geometry, 17);
-        connect(created, &QPushButton::clicked, this, unlessBlocked([this, handler] { (this->*handler)(); }));
+        connect(created, &QPushButton::clicked, this, unlessBlocked(handler));
         return created;
     };
     auto radio = [this, &place](const QString& caption, int top) {

@@ -53,7 +53,7 @@ TForm4::TForm4()
     Label2->move(88, 240);
 
     Button1->setGeometry(256, 272, 105, 25);
-    connect(Button1, &QPushButton::clicked, this, unlessBlocked([this] { Button1Click(); }));
+    connect(Button1, &QPushButton::clicked, this, unlessBlocked(&TForm4::Button1Click));
     connect(Timer1, &GuiTimer::tick, this, &TForm4::Timer1Timer);
 }
 
