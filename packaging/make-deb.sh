@@ -13,28 +13,8 @@ build="$here/build-deb"
 # (dpkg-dev) and file, with which the package gets Debian's flags and its library dependencies.
 packages=(cmake g++ make qt6-base-dev dpkg-dev file)
 
-# Prints a command line for root to run: su works everywhere, sudo only where it is set up.
-tell_root() {
-  echo "  su -c '$*'" >&2
-  echo "or, where sudo is set up:" >&2
-  echo "  sudo sh -c '$*'" >&2
-}
-
-install_missing() {
-  local missing=() package
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them as root, then run this again:" >&2
-    tell_root "apt-get update && apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source-path=SCRIPTDIR source=install-missing.sh
+source "$here/packaging/install-missing.sh"
 
 case "${1:-}" in
   ""|--install) ;;
@@ -44,7 +24,7 @@ case "${1:-}" in
     ;;
 esac
 
-install_missing
+install_missing "${packages[@]}"
 deb=$("$here/packaging/build-deb.sh" "$build")
 echo "Package: $deb"
 
