@@ -35,7 +35,9 @@ play() {
     started+=("$program_pid")
     checked=0
     "$python" "$client" "$program_pid" "$1" || checked=$?
-    [ "$checked" -eq 3 ] && [ $((tries += 1)) -le 4 ] || break
+    if [ "$checked" -ne 3 ] || [ $((tries += 1)) -gt 4 ]; then
+      break
+    fi
     kill "$program_pid"
     wait "$program_pid" || true
   done

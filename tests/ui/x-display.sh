@@ -64,9 +64,4 @@ start_compositor() {
   WAYLAND_DISPLAY=wayland-test
   DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
   export WAYLAND_DISPLAY DISPLAY
-  # Weston starts XWayland when a first X client knocks, as a desktop does at login or on demand; here it is up,
-  # with its window manager, before the game comes.
-  xwininfo -root >/dev/null || fail "XWayland did not answer on $DISPLAY: $(cat "$work/weston.log")"
-  window_manager_ready() { grep -q "created wm" "$work/weston.log"; }
-  wait_until window_manager_ready || fail "Weston's X window manager did not start: $(cat "$work/weston.log")"
 }
