@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard use that every window shares: Enter presses the focused push button, and Tab enters a radio group at
-// its checked button.
+// Keyboard use that every window shares: Enter presses the focused push button, Tab enters a radio group at its
+// checked button, and F10 opens a menu bar.
 #include "ui/Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace {
 
@@ -74,4 +76,13 @@ void enterRadioGroupsAtCheckedButton(QWidget& surface)
     for (QRadioButton* button : group)
         QObject::connect(button, &QAbstractButton::toggled, button, [group] { tabStopAtChecked(group); });
     tabStopAtChecked(group);
+}
+
+void openMenuBarOnF10(QMenuBar& menuBar)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
+    QObject::connect(f10, &QShortcut::activated, &menuBar, [&menuBar] {
+        if (!menuBar.actions().isEmpty())
+            menuBar.setActiveAction(menuBar.actions().first());
+    });
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard use that every window shares: Enter presses the focused push button, and Tab enters a radio group at
-// its checked button.
+// Keyboard use that every window shares: Enter presses the focused push button, Tab enters a radio group at its
+// checked button, and F10 opens a menu bar.
 #pragma once
 
 class QApplication;
+class QMenuBar;
 class QWidget;
 
 // From now on Enter, main or keypad, presses the push button that has the keyboard focus, in every window; with the
@@ -17,3 +18,7 @@ void ignoreEnterIn(QWidget& control);
 // Tab stops in each group of radio buttons on `surface` at its checked button only, whichever that is; the arrow
 // keys then move the check within the group, and Tab leaves it.
 void enterRadioGroupsAtCheckedButton(QWidget& surface);
+
+// F10 opens the first menu of `menuBar` while its window is active, as desktop programs do; the arrow keys then
+// go through the menus.
+void openMenuBarOnF10(QMenuBar& menuBar);

@@ -3,7 +3,10 @@
 #include "ui/Unit1.h"
 
 #include "ui/Application.h"
+#include "ui/BoardFocus.h"
+#include "ui/Keyboard.h"
 #include "ui/TileButton.h"
+#include "ui/UncoveredSquare.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
@@ -82,6 +85,7 @@ TForm1::TForm1()
     setBackgroundColour(menuBar()->palette().color(QPalette::Window));
     createPictures();
     createTiles();
+    boardFocus_ = new BoardFocus(*this, tileButtons_);
     connect(Timer1, &GuiTimer::tick, this, &TForm1::Timer1Timer);
     connect(Timer2, &GuiTimer::tick, this, &TForm1::Timer2Timer);
     FormCreate();
@@ -102,25 +106,31 @@ void TForm1::createMenu()
         return action;
     };
 
-    Soubor1 = menuBar()->addMenu(QStringLiteral("Soubor"));
-    Novhra1 = command(Soubor1, QStringLiteral("Nová hra"), &TForm1::Novhra1Click);
-    Vylevel1 = command(Soubor1, QStringLiteral("Vyšší level"), &TForm1::Vylevel1Click);
-    Konec1 = command(Soubor1, QStringLiteral("Konec"), &TForm1::Konec1Click);
+    // Each caption underlines the letter that reaches it with Alt; "Obtížnost" has the O, "O programu" the P.
+    Soubor1 = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    Novhra1 = command(Soubor1, QStringLiteral("&Nová hra"), &TForm1::Novhra1Click);
+    Novhra1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Vylevel1 = command(Soubor1, QStringLiteral("&Vyšší level"), &TForm1::Vylevel1Click);
+    Vylevel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    Konec1 = command(Soubor1, QStringLiteral("&Konec"), &TForm1::Konec1Click);
 
-    Hra1 = menuBar()->addMenu(QStringLiteral("Hra"));
-    Pauza1 = markedCommand(Hra1, QStringLiteral("Pauza"), true, pauseMark_, &TForm1::Pauza1Click);
+    Hra1 = menuBar()->addMenu(QStringLiteral("&Hra"));
+    Pauza1 = markedCommand(Hra1, QStringLiteral("&Pauza"), true, pauseMark_, &TForm1::Pauza1Click);
+    Pauza1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
-    Obtnost1 = menuBar()->addMenu(QStringLiteral("Obtížnost"));
-    lehk1 = markedCommand(Obtnost1, QStringLiteral("lehká"), false, difficultyMarks_[0], &TForm1::lehk1Click);
-    stedn1 = markedCommand(Obtnost1, QStringLiteral("střední"), false, difficultyMarks_[1], &TForm1::stedn1Click);
-    tk1 = markedCommand(Obtnost1, QStringLiteral("těžká"), true, difficultyMarks_[2], &TForm1::tk1Click);
-    hardcore1 = markedCommand(Obtnost1, QStringLiteral("hard core"), false, difficultyMarks_[3], &TForm1::hardcore1Click);
+    Obtnost1 = menuBar()->addMenu(QStringLiteral("&Obtížnost"));
+    lehk1 = markedCommand(Obtnost1, QStringLiteral("&lehká"), false, difficultyMarks_[0], &TForm1::lehk1Click);
+    stedn1 = markedCommand(Obtnost1, QStringLiteral("&střední"), false, difficultyMarks_[1], &TForm1::stedn1Click);
+    tk1 = markedCommand(Obtnost1, QStringLiteral("&těžká"), true, difficultyMarks_[2], &TForm1::tk1Click);
+    hardcore1 =
+        markedCommand(Obtnost1, QStringLiteral("&hard core"), false, difficultyMarks_[3], &TForm1::hardcore1Click);
 
-    Nastaven1 = menuBar()->addMenu(QStringLiteral("Nastavení"));
-    Barvapozad1 = command(Nastaven1, QStringLiteral("Barva pozadí"), &TForm1::Barvapozad1Click);
-    Fontpsma1 = command(Nastaven1, QStringLiteral("Font písma"), &TForm1::Fontpsma1Click);
+    Nastaven1 = menuBar()->addMenu(QStringLiteral("&Nastavení"));
+    Barvapozad1 = command(Nastaven1, QStringLiteral("&Barva pozadí"), &TForm1::Barvapozad1Click);
+    Fontpsma1 = command(Nastaven1, QStringLiteral("&Font písma"), &TForm1::Fontpsma1Click);
 
-    Oprogramu1 = command(menuBar(), QStringLiteral("O programu"), &TForm1::Oprogramu1Click);
+    Oprogramu1 = command(menuBar(), QStringLiteral("O &programu"), &TForm1::Oprogramu1Click);
+    openMenuBarOnF10(*menuBar());
 }
 
 void TForm1::createPictures()
@@ -154,6 +164,8 @@ void TForm1::createTiles()
     for (int row = 0; row < BoardSide; ++row)
         for (int column = 0; column < BoardSide; ++column)
             placeTile(*tileButton(TileAtPlace[row][column]), {row, column});
+    for (QPushButton* tile : tileButtons_)
+        new UncoveredSquare(*tile);
 }
 
 void TForm1::FormCreate()
@@ -181,14 +193,43 @@ void TForm1::FormShow()
 
 void TForm1::FormClose() { Form2->close(); }
 
-void TForm1::Button1Click(int index) { game_->Button1Click(*tileControls_[index - 1]); }
-void TForm1::Timer1Timer() { game_->Timer1Timer(); }
-void TForm1::Timer2Timer() { game_->Timer2Timer(); }
+void TForm1::Button1Click(int index)
+{
+    game_->Button1Click(*tileControls_[index - 1]);
+    boardFocus_->afterPress(*tileButton(index));
+}
+
+void TForm1::Timer1Timer()
+{
+    game_->Timer1Timer();
+    boardFocus_->afterChange();
+}
+
+void TForm1::Timer2Timer()
+{
+    game_->Timer2Timer();
+    boardFocus_->afterChange();
+}
 
 void TForm1::Konec1Click() { close(); }
-void TForm1::Novhra1Click() { game_->Novhra1Click(); }
-void TForm1::Vylevel1Click() { game_->Vylevel1Click(); }
-void TForm1::Pauza1Click() { game_->Pauza1Click(); }
+
+void TForm1::Novhra1Click()
+{
+    game_->Novhra1Click();
+    boardFocus_->afterChange();
+}
+
+void TForm1::Vylevel1Click()
+{
+    game_->Vylevel1Click();
+    boardFocus_->afterChange();
+}
+
+void TForm1::Pauza1Click()
+{
+    game_->Pauza1Click();
+    boardFocus_->afterPause(game_->isPaused());
+}
 void TForm1::lehk1Click() { game_->lehk1Click(); }
 void TForm1::stedn1Click() { game_->stedn1Click(); }
 void TForm1::tk1Click() { game_->tk1Click(); }

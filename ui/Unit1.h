@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class BoardFocus;
 class QMenu;
 
 class TForm1 : public Form {
@@ -91,6 +92,7 @@ private:
     std::optional<game::Game> game_;
     ColorDialog* colorDialog_ = nullptr;
     FontDialog* fontDialog_ = nullptr;
+    BoardFocus* boardFocus_ = nullptr;
 };
 
 extern TForm1* Form1;

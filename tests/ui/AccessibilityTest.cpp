@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWindow>
 
 #include <functional>
@@ -50,6 +51,8 @@ void press(Qt::Key key)
     QTest::keyClick(active, key);
 }
 
+const QRegularExpression PlaceDescription(QStringLiteral("^řádek [1-6], sloupec [1-6]$"));
+
 void stopGameTimers()
 {
     Form1->Timer1->setEnabled(false);
@@ -71,7 +74,11 @@ private slots:
     void onlyTheClickableTileIsAnnouncedEnabled();
     void picturesAndTheAboutWindowAreNamedAndDescribed();
     void keyboardPlaysALevelWithTabAndSpace();
-    void focusLeavesTheNextClickableTileToBeFound();
+    void focusFollowsTheClickableTile();
+    void aModalWindowKeepsItsFocusWhileTheTimersTick();
+    void theFocusedTileTellsWhatHappened();
+    void aChangedFocusedTileIsPresentedAsNew();
+    void anUncoveredSquareKeepsItsPlace();
 };
 
 void AccessibilityTest::everyControlHasASpokenName_data()
@@ -95,7 +102,7 @@ void AccessibilityTest::everyControlHasASpokenName()
         QVERIFY2(!name.trimmed().isEmpty(), control->metaObject()->className());
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(name, button->text().remove(u'&'));
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->accessibleName().isEmpty())
             QCOMPARE(name, label->text());
     }
 }
@@ -195,32 +202,136 @@ void AccessibilityTest::keyboardPlaysALevelWithTabAndSpace()
     QVERIFY(Form1->rules().LevelWon);
 }
 
-void AccessibilityTest::focusLeavesTheNextClickableTileToBeFound()
+void AccessibilityTest::focusFollowsTheClickableTile()
 {
-    // The player must find the one tile drawn normally: the focus never jumps to the tile that has become
-    // clickable after a click, a rotation tick or the end of a pause, yet Tab or Backtab reaches it as the one
-    // stop of the window.
+    // Whatever made another tile clickable, or changed the clickable one, the focus stands on the tile clickable
+    // now, so Space presses it; the program moved it, so a mouse player sees no focus ring.
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     stopGameTimers();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    const std::function<void()> moves[] = {
-        [] { clickableTile()->click(); },
-        [] { emit Form1->Timer2->tick(); },
-        [] {
-            Form1->Pauza1Click();
-            QVERIFY(!clickableTile());
-            Form1->Pauza1Click();
-        },
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a click", [] { clickableTile()->click(); }},
+        {"a rotation tick", [] { emit Form1->Timer2->tick(); }},
+        {"a growth tick", [] { emit Form1->Timer1->tick(); }},
+        {"the end of a pause", [] {
+             Form1->Pauza1Click();
+             Form1->Pauza1Click();
+         }},
+        {"Nová hra", [] { Form1->Novhra1Click(); }},
+        {"Vyšší level", [] { Form1->Vylevel1Click(); }},
     };
-    for (int round = 0; round < 4; ++round)
-        for (const auto& move : moves) {
-            emit Form1->Timer1->tick();
-            press(round % 2 ? Qt::Key_Backtab : Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), clickableTile());
-            move();
-            QVERIFY(clickableTile());
-            QVERIFY(QApplication::focusWidget() != clickableTile());
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [change, make] : changes) {
+            make();
+            stopGameTimers();
+            QVERIFY2(clickableTile(), change);
+            QVERIFY2(QApplication::focusWidget() == clickableTile(), change);
         }
+    QVERIFY(!Form1->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+void AccessibilityTest::aModalWindowKeepsItsFocusWhileTheTimersTick()
+{
+    // The About window (and any modal window) keeps the keyboard while ticks move the clickable tile behind it.
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QWidget* focusWhileOpen = nullptr;
+    const ModalAnswer tickThenClose([&focusWhileOpen](QWidget& about) {
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        for (int tick = 0; tick < 5; ++tick) {
+            emit Form1->Timer2->tick();
+            emit Form1->Timer1->tick();
+        }
+        focusWhileOpen = QApplication::focusWidget();
+        about.close();
+    });
+    Form1->Oprogramu1Click();
+    QVERIFY(focusWhileOpen);
+    QCOMPARE(focusWhileOpen->window(), Form4);
+}
+
+void AccessibilityTest::theFocusedTileTellsWhatHappened()
+{
+    // Besides its place, the focused tile tells what the last press or the pause did; only it tells any news.
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    stopGameTimers();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const auto focusedTells = [](const QString& news) {
+        QAbstractButton* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QVERIFY2(spoken(focused, QAccessible::Description).endsWith(QStringLiteral(". ") + news),
+                 qPrintable(spoken(focused, QAccessible::Description)));
+        for (int index = 1; index <= game::TileCount; ++index)
+            if (QAbstractButton* tile = Form1->tileButton(index); tile != focused)
+                QVERIFY(PlaceDescription.match(spoken(tile, QAccessible::Description)).hasMatch());
+    };
+    // Tile 1, at 1, goes; 35 are left.
+    clickableTile()->click();
+    focusedTells(QStringLiteral("Odkryto, zbývá 35"));
+
+    // A tile lowered from 3 to 2 while another at 3 is left: the other is clickable, and tells of the pressed one.
+    QAbstractButton* pressed = clickableTile();
+    QAbstractButton* other = Form1->tileButton(pressed == Form1->tileButton(2) ? 3 : 2);
+    pressed->setText(QStringLiteral("3"));
+    other->setText(QStringLiteral("3"));
+    pressed->click();
+    QCOMPARE(clickableTile(), other);
+    focusedTells(QStringLiteral("Stisknutý kachlík má 2"));
+
+    Form1->Pauza1Click();
+    QVERIFY(!clickableTile());
+    QVERIFY(spoken(other, QAccessible::Description).endsWith(QStringLiteral(". Pauza")));
+    Form1->Pauza1Click();
+    stopGameTimers();
+    focusedTells(QStringLiteral("Pauza skončila"));
+}
+
+void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
+{
+    // A screen reader reads a focus report only for an object other than the one it is on, and Qt does not tell
+    // it a new number in a form it can speak: the focused tile, raised by a tick, takes a new identity (and is
+    // reported focused under it, which the AT-SPI test hears), while a tick elsewhere leaves it as it was.
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    stopGameTimers();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QAbstractButton* focused = clickableTile();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const auto identity = [focused] { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(focused)); };
+    const QAccessible::Id before = identity();
+    while (focused->text() == QStringLiteral("1")) {
+        emit Form1->Timer1->tick();
+        if (focused->text() == QStringLiteral("1"))
+            QCOMPARE(identity(), before);
+    }
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(identity() != before);
+}
+
+void AccessibilityTest::anUncoveredSquareKeepsItsPlace()
+{
+    // Where a tile has gone, a screen reader finds its square named as uncovered, at the tile's place, so a row
+    // read across the board keeps its six places; it takes no click from the picture under it.
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    stopGameTimers();
+    QAbstractButton* tile = clickableTile();
+    const QString place = spoken(tile, QAccessible::Description);
+    const auto squareAt = [tile] {
+        for (QLabel* label : Form1->client()->findChildren<QLabel*>())
+            if (label->geometry() == tile->geometry())
+                return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* square = squareAt();
+    QVERIFY(square);
+    QVERIFY(square->isHidden());
+    tile->click();
+    QVERIFY(tile->isHidden());
+    QVERIFY(!square->isHidden());
+    QCOMPARE(spoken(square, QAccessible::Name), QStringLiteral("odkryto"));
+    QVERIFY(place.startsWith(spoken(square, QAccessible::Description)));
+    QVERIFY(square->testAttribute(Qt::WA_TransparentForMouseEvents));
+    Form1->Novhra1Click();
+    QVERIFY(square->isHidden());
 }
 
 WIDGET_TEST_MAIN(AccessibilityTest)

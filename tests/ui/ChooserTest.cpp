@@ -27,7 +27,7 @@ namespace {
 QAction* menuCommand(const QString& caption)
 {
     for (QAction* action : Form1->Nastaven1->actions())
-        if (action->text() == caption)
+        if (QString(action->text()).remove(u'&') == caption)
             return action;
     return nullptr;
 }

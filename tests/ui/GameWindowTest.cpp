@@ -47,6 +47,9 @@ const QList<std::pair<QString, QList<MenuItem>>> DesignedMenu = {
 // Every letter of Czech that is not plain ASCII.
 const QString CzechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
 
+// A caption as it reads, without the mark of its Alt letter.
+QString readCaption(const QAction* action) { return QString(action->text()).remove(u'&'); }
+
 // The items of every menu on the bar, left to right and top to bottom.
 QList<QAction*> menuItems()
 {
@@ -60,7 +63,7 @@ QList<QAction*> menuItems()
 QAction* menuItem(const QString& caption)
 {
     for (QAction* item : menuItems())
-        if (item->text() == caption)
+        if (readCaption(item) == caption)
             return item;
     return nullptr;
 }
@@ -70,7 +73,7 @@ QSet<QString> checkedMenuItems()
     QSet<QString> checked;
     for (QAction* item : menuItems())
         if (item->isChecked())
-            checked.insert(item->text());
+            checked.insert(readCaption(item));
     return checked;
 }
 
@@ -230,12 +233,12 @@ void GameWindowTest::menuTreeAsDesigned()
     QCOMPARE(bar.size(), DesignedMenu.size());
     for (qsizetype i = 0; i < bar.size(); ++i) {
         const auto& [caption, items] = DesignedMenu.at(i);
-        QCOMPARE(bar.at(i)->text(), caption);
+        QCOMPARE(readCaption(bar.at(i)), caption);
         QCOMPARE(bar.at(i)->menu() != nullptr, !items.isEmpty());
         const QList<QAction*> shown = bar.at(i)->menu() ? bar.at(i)->menu()->actions() : QList<QAction*>{};
         QCOMPARE(shown.size(), items.size());
         for (qsizetype j = 0; j < shown.size(); ++j) {
-            QCOMPARE(shown.at(j)->text(), items.at(j).caption);
+            QCOMPARE(readCaption(shown.at(j)), items.at(j).caption);
             QCOMPARE(shown.at(j)->isCheckable(), items.at(j).checkable);
             QCOMPARE(shown.at(j)->isChecked(), items.at(j).checked);
         }
