@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing by keyboard alone: Enter presses the focused button and nothing else, Tab enters the difficulty group at
-// its checked button, and a whole level can be played from start-up with Tab, Space and Enter.
+// its checked button, a whole level can be played from start-up with Space alone, and the game menu is reached by
+// Alt letters, F10 and shortcuts.
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
 #include "ui/FontDialog.h"
@@ -11,6 +12,8 @@
 #include "ui/Unit4.h"
 
 #include <QAbstractItemView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +56,13 @@ class KeyboardTest : public QObject {
 private slots:
     void init() { createWindows(); }
     void cleanup() { destroyWindows(); }
+
+    void aWholeLevelWithSpaceAlone();
+    void eachMenuHasItsOwnAltLetters();
+    void menusOpenByAltLetterAndF10_data();
+    void menusOpenByAltLetterAndF10();
+    void shortcutsRunTheirCommands_data();
+    void shortcutsRunTheirCommands();
 
     void noButtonIsADefaultButton();
     void enterPressesTheFocusedButtonInEveryWindow();
@@ -204,6 +214,97 @@ void KeyboardTest::aWholeLevelByKeyboardFromStartUp()
     QCOMPARE(shownTiles(), 0);
     QVERIFY(!congratulation.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void KeyboardTest::aWholeLevelWithSpaceAlone()
+{
+    // After "Start" the focus is always on the clickable tile: Space alone uncovers the picture, with the timers
+    // running as in play, and Enter closes the congratulation.
+    QVERIFY(activate(*Form2));
+    press(*Form2, Qt::Key_Space);
+    QVERIFY(activate(*Form1));
+    const ModalAnswer answer([](QWidget& window) { press(window, Qt::Key_Return); });
+    for (int keys = 0; keys < 2000 && !Form1->rules().LevelWon; ++keys) {
+        QCoreApplication::processEvents();
+        press(*Form1, Qt::Key_Space);
+    }
+    QVERIFY(Form1->rules().LevelWon);
+    QCOMPARE(shownTiles(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void KeyboardTest::eachMenuHasItsOwnAltLetters()
+{
+    // Every entry of the bar and of each menu has an Alt letter, and no two of one menu share theirs.
+    QList<QList<QAction*>> menus{Form1->menuBar()->actions()};
+    for (QAction* entry : Form1->menuBar()->actions())
+        if (entry->menu())
+            menus.append(entry->menu()->actions());
+    for (const QList<QAction*>& menu : menus) {
+        QSet<QKeySequence> letters;
+        for (QAction* item : menu) {
+            const QKeySequence letter = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!letter.isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+            letters.insert(letter);
+        }
+    }
+}
+
+void KeyboardTest::menusOpenByAltLetterAndF10_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers() << QStringLiteral("Soubor1");
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("Soubor1");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("Hra1");
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("Obtnost1");
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("Nastaven1");
+}
+
+void KeyboardTest::menusOpenByAltLetterAndF10()
+{
+    // In the game window F10 opens the first menu and Alt with an underlined letter its own.
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, menu);
+    const QHash<QString, QMenu*> menus{
+        {"Soubor1", Form1->Soubor1}, {"Hra1", Form1->Hra1}, {"Obtnost1", Form1->Obtnost1}, {"Nastaven1", Form1->Nastaven1}};
+    Form2->Button1->click();
+    QVERIFY(activate(*Form1));
+    press(*Form1, Qt::Key(key), modifiers);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menus.value(menu));
+    QApplication::activePopupWidget()->close();
+}
+
+void KeyboardTest::shortcutsRunTheirCommands_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("levelAfter");
+    QTest::addColumn<bool>("pausedAfter");
+    // Played on level 1, won; a new game starts over there, the next level goes on to 2.
+    QTest::newRow("Ctrl+N new game") << QKeySequence(Qt::CTRL | Qt::Key_N) << 1 << false;
+    QTest::newRow("Ctrl+L next level") << QKeySequence(Qt::CTRL | Qt::Key_L) << 2 << false;
+    QTest::newRow("P pauses") << QKeySequence(Qt::Key_P) << 1 << true;
+    QTest::newRow("Pause pauses") << QKeySequence(Qt::Key_Pause) << 1 << true;
+}
+
+void KeyboardTest::shortcutsRunTheirCommands()
+{
+    // The commands used during play have keys of their own in the game window.
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, levelAfter);
+    QFETCH(bool, pausedAfter);
+    Form2->Button1->click();
+    QVERIFY(activate(*Form1));
+    Form1->tileButton(1)->click();
+    Form1->rules().LevelWon = true;
+    QTest::keySequence(Form1->windowHandle(), keys);
+    QCOMPARE(Form1->rules().Level, levelAfter);
+    QCOMPARE(Form1->rules().isPaused(), pausedAfter);
+    // A new game or level covers the picture again; a pause leaves the board as it was.
+    QCOMPARE(shownTiles(), pausedAfter ? game::TileCount - 1 : game::TileCount);
 }
 
 WIDGET_TEST_MAIN(KeyboardTest)
