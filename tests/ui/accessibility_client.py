@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the running game over AT-SPI: the main menu's buttons, then the tiles after "Start",
-and a modal window keeping the screen reader's actions off the windows behind it, as it keeps the mouse.
+the focus following the clickable tile as Space plays, what each press did told on the tile focused next, the
+pause, the menus by keyboard, and a modal window keeping the screen reader's actions off the windows behind it, as
+it keeps the mouse.
 
     accessibility_client.py PROGRAM_PID
 
@@ -17,7 +19,7 @@ import pyatspi
 
 TILE_COUNT = 36
 TILE_PITCH = 64  # neighbouring tiles overlap by one pixel of their 65
-PLACE = re.compile(r"^řádek ([1-6]), sloupec ([1-6])$")
+PLACE = re.compile(r"^řádek ([1-6]), sloupec ([1-6])")
 
 
 class CheckFailed(Exception):
@@ -160,62 +162,115 @@ def check_pictures(game):
     check(shown[0].description, "picture 1 has no description")
 
 
-def focused_clickable_tile(tiles):
-    """The clickable tile, if there is exactly one and it has the keyboard focus."""
-    clickable_tiles = [tile for tile in tiles if clickable(tile)]
+def focused_clickable_tile(game):
+    """The clickable tile, if there is exactly one and it has the keyboard focus. Asked anew each time: a tile
+    that changes under the focus takes a new identity, so that a screen reader reads it again."""
+    clickable_tiles = [tile for tile in push_buttons(game) if clickable(tile)]
     if len(clickable_tiles) == 1 and pyatspi.STATE_FOCUSED in states(clickable_tiles[0]):
         return clickable_tiles[0]
     return None
 
 
-def play_by_keyboard(tiles, presses):
-    """Tab on the X keyboard reaches the one clickable tile, and Space clicks it: it disappears. The focus does
-    not follow the next clickable tile, which the player has to find; Tab again reaches it."""
+def focus_game_window():
     window_id = wait_for("the game window on the X display", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Kachlíkovna$"],
         capture_output=True, text=True).stdout.split())[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
-    showing = lambda: [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
-    for done in range(presses):
-        wait_for("one clickable tile", lambda: sum(clickable(tile) for tile in tiles) == 1)
-        subprocess.run(["xdotool", "key", "Tab"], check=True)
-        focused = wait_for("the keyboard focus on the clickable tile after Tab", lambda: focused_clickable_tile(tiles))
-        place = focused.description
-        subprocess.run(["xdotool", "key", "space"], check=True)
-        wait_for(f"the tile at {place} to disappear after Space",
-                 lambda: len(showing()) == TILE_COUNT - done - 1
-                 and all(tile.description != place for tile in showing()))
-        check(not focused_clickable_tile(tiles), "the keyboard focus followed the next clickable tile")
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def uncovered_squares(game):
+    return [each for each in descendants(game) if each.getRole() == pyatspi.ROLE_LABEL and each.name == "odkryto"
+            and pyatspi.STATE_SHOWING in states(each)]
+
+
+def play_by_space(game, presses):
+    """The focus stands on the clickable tile, so Space alone plays: each press is told on the tile focused next,
+    as its new number, the pressed tile's new number, or the square uncovered and how many tiles are left. An
+    uncovered square keeps its place, named as uncovered."""
+    for _ in range(presses):
+        focused = wait_for("the keyboard focus on the clickable tile", lambda: focused_clickable_tile(game))
+        number, place = int(focused.name), PLACE.match(focused.description).group(0)
+        left = len(showing_tiles(push_buttons(game)))
+        key("space")
+        if number == 1:
+            told = f"{place}. Odkryto, zbývá {left - 1}"
+            now = wait_for(f"the press uncovering {place} told", lambda: next(
+                (tile for tile in [focused_clickable_tile(game)] if tile and tile.description.endswith(
+                    f". Odkryto, zbývá {left - 1}")), None))
+            check(now.description != told, f"the uncovered tile at {place} still has the focus")
+            check(any(square.description == place for square in uncovered_squares(game)),
+                  f"no square named uncovered at {place}")
+        else:
+            wait_for(f"the press on {number} at {place} told", lambda: next(
+                (tile for tile in [focused_clickable_tile(game)] if tile and (
+                    (tile.description.startswith(place) and tile.name == str(number - 1))
+                    or tile.description.endswith(f". Stisknutý kachlík má {number - 1}"))), None))
+
+
+def check_pause_by_key(game):
+    """P pauses, telling it on the tile the player was on, and P again plays on, telling that too."""
+    key("p")
+    wait_for("the pause told", lambda: any(tile.description.endswith(". Pauza") for tile in push_buttons(game)))
+    check(not any(clickable(tile) for tile in push_buttons(game)), "a tile stayed clickable in the pause")
+    key("p")
+    wait_for("the end of the pause told on the focused clickable tile", lambda: (
+        lambda tile: tile and tile.description.endswith(". Pauza skončila"))(focused_clickable_tile(game)))
+
+
+def open_menu_items(game):
+    return {item.name for item in descendants(game) if item.getRole() == pyatspi.ROLE_MENU_ITEM
+            and pyatspi.STATE_SHOWING in states(item)}
+
+
+def check_menus_by_keyboard(game):
+    """F10 opens the first menu, Alt with a letter its own; Escape leaves them and the focus returns to the
+    clickable tile."""
+    for keys, item in [("F10", "Nová hra"), ("alt+o", "lehká"), ("alt+h", "Pauza")]:
+        key(keys)
+        wait_for(f'"{item}" shown after {keys}', lambda: item in open_menu_items(game))
+        key("Escape")
+        key("Escape")
+        wait_for(f"the menu opened by {keys} to close", lambda: item not in open_menu_items(game))
+        wait_for(f"the focus back on the clickable tile after {keys}", lambda: focused_clickable_tile(game))
 
 
 def showing_tiles(tiles):
     return [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
 
 
-def play_to_the_congratulation(application, tiles):
+def tile_at(game, place):
+    """The tile still covering its square at `place`, if any."""
+    return next((tile for tile in showing_tiles(push_buttons(game)) if tile.description.startswith(place)), None)
+
+
+def play_to_the_congratulation(application, game):
     """Presses the clickable tile, as a screen reader does, until the picture is uncovered and the congratulation
-    stands on screen."""
+    stands on screen. The tiles are asked anew after each press: a changed tile may have a new identity."""
     for _ in range(500):
         congratulation = shown_window(application, "kachlikovna")
         if congratulation:
             return congratulation
         tile = wait_for("a clickable tile or the congratulation", lambda: shown_window(application, "kachlikovna")
-                        or next((tile for tile in tiles if clickable(tile)), None))
+                        or next((tile for tile in push_buttons(game) if clickable(tile)), None))
         if tile.getRole() != pyatspi.ROLE_PUSH_BUTTON:
             return tile
-        before = (tile.name, len(showing_tiles(tiles)))
+        place, number = PLACE.match(tile.description).group(0), tile.name
         press(tile)
-        wait_for("the pressed tile to count down", lambda: (tile.name, len(showing_tiles(tiles))) != before
-                 or shown_window(application, "kachlikovna"), seconds=10)
+        wait_for("the pressed tile to count down", lambda: shown_window(application, "kachlikovna")
+                 or (lambda now: not now or now.name != number)(tile_at(game, place)), seconds=10)
     raise CheckFailed("the picture was not uncovered after 500 presses")
 
 
-def check_modal_congratulation(application, game, tiles):
+def check_modal_congratulation(application, game):
     """With the congratulation open, "Vyšší level" does nothing: the board stays uncovered on picture 1."""
-    congratulation = play_to_the_congratulation(application, tiles)
+    congratulation = play_to_the_congratulation(application, game)
     # A menu item acts before its press returns.
     press(menu_item(game, "Vyšší level"))
-    check(not showing_tiles(tiles), '"Vyšší level" behind the congratulation covered the board again')
+    check(not showing_tiles(push_buttons(game)), '"Vyšší level" behind the congratulation covered the board again')
     check_pictures(game)
     press(button_named(congratulation, "OK"))
     wait_for("the congratulation to close", lambda: not shown_window(application, "kachlikovna"))
@@ -233,11 +288,15 @@ def main():
     tiles = push_buttons(game)
     check_tiles(tiles)
     check_pictures(game)
-    play_by_keyboard(tiles, presses=3)
-    check_modal_congratulation(application, game, tiles)
-    print("PASS: main menu buttons named; 36 tiles named \"1\" with their places, one clickable; "
-          "Tab reaches the clickable tile and Space plays it; the settings window, its font chooser and the "
-          "congratulation keep a screen reader's presses off the windows behind them")
+    focus_game_window()
+    play_by_space(game, presses=4)
+    check_pause_by_key(game)
+    check_menus_by_keyboard(game)
+    check_modal_congratulation(application, game)
+    print("PASS: main menu buttons named; 36 tiles named \"1\" with their places, one clickable; the focus "
+          "follows the clickable tile and Space alone plays, each press told; uncovered squares keep their places; "
+          "P pauses and resumes, told; F10 and Alt letters open the menus; the settings window, its font chooser "
+          "and the congratulation keep a screen reader's presses off the windows behind them")
 
 
 if __name__ == "__main__":
