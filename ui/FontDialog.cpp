@@ -91,13 +91,20 @@ public:
 };
 
 // Qt's font list has a read-only line above its face list and above its style list, each handing the focus on to
-// its list. Both show the style names in Czech from here on; a Qt built otherwise keeps its own names.
-void showStylesInCzech(QFontDialog& fontList)
+// its list.
+QList<QLineEdit*> listLines(const QFontDialog& fontList)
 {
-    QList<QLineEdit*> listLines;
+    QList<QLineEdit*> lines;
     for (QLineEdit* line : fontList.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         if (line->isReadOnly() && qobject_cast<QListView*>(line->focusProxy()))
-            listLines.append(line);
+            lines.append(line);
+    return lines;
+}
+
+// Both lines show the style names in Czech from here on; a Qt built otherwise keeps its own names.
+void showStylesInCzech(QFontDialog& fontList)
+{
+    const QList<QLineEdit*> listLines = ::listLines(fontList);
     if (listLines.size() != 2)
         return;
     QLineEdit* styleLine = listLines[1];
@@ -187,6 +194,9 @@ void FontDialog::createColourBox()
 bool FontDialog::execute()
 {
     showChosen();
+    // The chooser opens at its first choice, the list of fonts, as the player reads it from the top.
+    if (const QList<QLineEdit*> lines = listLines(*fontList_); !lines.isEmpty())
+        lines.first()->focusProxy()->setFocus();
     if (exec() != Accepted)
         return false;
     chosen_ = confirmed();

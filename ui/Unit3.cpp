@@ -43,6 +43,14 @@ TForm3::TForm3() : Form(QStringLiteral("Nastavení"), QPoint(685, 158), QSize(26
     RadioButton3->setChecked(true);
     Label1 = new QLabel(QStringLiteral("Obtížnost"), client());
     place(Label1, QRect(56, 24, 137, 33), 23);
+    // A screen reader names a radio button's group by the label of the button; the label goes with the check, to
+    // the button Tab enters the group at.
+    for (QRadioButton* difficulty : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        connect(difficulty, &QRadioButton::toggled, Label1, [this, difficulty](bool checked) {
+            if (checked)
+                Label1->setBuddy(difficulty);
+        });
+    Label1->setBuddy(RadioButton3);
 }
 
 // The preset applies once the window has gone; the close button alone applies nothing.

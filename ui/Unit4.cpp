@@ -36,6 +36,8 @@ TForm4::TForm4()
     setBackgroundColour(palette().color(QPalette::Button));
     // The caption is the design's own; a screen reader names the window by the command that opens it.
     setAccessibleName(QStringLiteral("O programu"));
+    // Read with the window's name when it opens, before the focus reaches its OK button.
+    setAccessibleDescription(QStringList{Label1->text(), Label3->text(), Label2->text()}.join(QStringLiteral(", ")));
     Image1->setGeometry(16, 16, 345, 153);
     Image1->setAccessibleName(QStringLiteral("Kreslicí plocha"));
     Image1->setAccessibleDescription(QStringLiteral("Kliknutím se na ploše začnou kreslit barevné čáry"));

@@ -3,6 +3,7 @@
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
+#include "ui/FontDialog.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -12,7 +13,10 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QFontDialog>
 #include <QLabel>
+#include <QListView>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -79,6 +83,9 @@ private slots:
     void theFocusedTileTellsWhatHappened();
     void aChangedFocusedTileIsPresentedAsNew();
     void anUncoveredSquareKeepsItsPlace();
+    void theDifficultyLabelNamesItsGroup();
+    void theAboutWindowTellsItsCredits();
+    void theFontChooserOpensAtTheListOfFonts();
 };
 
 void AccessibilityTest::everyControlHasASpokenName_data()
@@ -332,6 +339,45 @@ void AccessibilityTest::anUncoveredSquareKeepsItsPlace()
     QVERIFY(square->testAttribute(Qt::WA_TransparentForMouseEvents));
     Form1->Novhra1Click();
     QVERIFY(square->isHidden());
+}
+
+void AccessibilityTest::theDifficultyLabelNamesItsGroup()
+{
+    // A screen reader names a radio button's group by its label: "Obtížnost" labels the checked button, where
+    // Tab enters the group, whichever that is.
+    const auto labelOf = [](QWidget* radio) {
+        const auto relations = QAccessible::queryAccessibleInterface(radio)->relations(QAccessible::Label);
+        return relations.isEmpty() ? nullptr : relations.first().first->object();
+    };
+    QCOMPARE(labelOf(Form3->RadioButton3), Form3->Label1);
+    for (QRadioButton* radio : {Form3->RadioButton1, Form3->RadioButton4, Form3->RadioButton2}) {
+        radio->setChecked(true);
+        QCOMPARE(labelOf(radio), Form3->Label1);
+    }
+}
+
+void AccessibilityTest::theAboutWindowTellsItsCredits()
+{
+    // The credits are the window's description, read with its name when it opens.
+    const QString description = spoken(Form4, QAccessible::Description);
+    for (QLabel* label : {Form4->Label1, Form4->Label3, Form4->Label2})
+        QVERIFY2(description.contains(label->text()), qPrintable(description));
+}
+
+void AccessibilityTest::theFontChooserOpensAtTheListOfFonts()
+{
+    // "Font písma" opens the chooser with the focus on the list of font faces, at the face chosen now.
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    stopGameTimers();
+    QString focusedFace;
+    const ModalAnswer lookThenCancel([&focusedFace](QWidget& chooser) {
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        if (auto* list = qobject_cast<QListView*>(QApplication::focusWidget()))
+            focusedFace = list->currentIndex().data().toString();
+        clickButton(chooser, QStringLiteral("Zrušit"));
+    });
+    Form1->Fontpsma1Click();
+    QCOMPARE(focusedFace, Form1->FontDialog1().fontList()->currentFont().family());
 }
 
 WIDGET_TEST_MAIN(AccessibilityTest)
