@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 
@@ -28,9 +29,13 @@ BoardFocus::BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles)
     for (QPushButton* tile : tiles_)
         places_.push_back(tile->accessibleDescription());
     window_.installEventFilter(this);
-    // The menu gives the focus back to the tile it was taken from, which may have stopped being clickable.
-    for (QMenu* menu : window_.findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToHide, this, [this] { followLater(); });
+    for (QMenu* menu : window_.findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, this, [this] { ++openMenus_; });
+        connect(menu, &QMenu::aboutToHide, this, [this] { --openMenus_; });
+    }
+    // Left by a key, the menu bar gives the focus back to the tile it took it from, which may have stopped being
+    // clickable, and then keeps it.
+    window_.menuBar()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         // A focus lost to nothing is a disabled tile's: the screen reader still stands on it.
         if (now)
@@ -69,7 +74,7 @@ void BoardFocus::afterPause(bool paused)
 
 bool BoardFocus::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::KeyPress)
         followLater();
     else if (event->type() == QEvent::WindowDeactivate)
         hear(nullptr);
@@ -78,11 +83,12 @@ bool BoardFocus::eventFilter(QObject*, QEvent* event)
 
 bool BoardFocus::isPlayerOnBoard() const
 {
-    if (!window_.isActiveWindow() || QApplication::activePopupWidget())
+    // A menu opened from the menu bar by a key is not always Qt's active popup.
+    if (!window_.isActiveWindow() || openMenus_ > 0 || QApplication::activePopupWidget())
         return false;
-    // The menu bar, entered by the keyboard, holds the focus without a popup.
+    // The menu bar, entered by the keyboard, holds the focus without a popup, an entry lit; left, it may keep it.
     QWidget* focus = QApplication::focusWidget();
-    return !focus || isTile(focus);
+    return !focus || isTile(focus) || (focus == window_.menuBar() && !window_.menuBar()->activeAction());
 }
 
 bool BoardFocus::isTile(const QObject* object) const

@@ -45,6 +45,7 @@ private:
     QMainWindow& window_;
     std::span<QPushButton* const> tiles_;
     std::vector<QString> places_;  // parallel to tiles_
+    int openMenus_ = 0;
     // The tile a screen reader last heard as focused, and the number it heard.
     QPointer<QPushButton> heard_;
     QString heardNumber_;

@@ -61,6 +61,7 @@ private slots:
     void eachMenuHasItsOwnAltLetters();
     void menusOpenByAltLetterAndF10_data();
     void menusOpenByAltLetterAndF10();
+    void anOpenMenuKeepsTheKeyboardWhileTheTimersTick();
     void shortcutsRunTheirCommands_data();
     void shortcutsRunTheirCommands();
 
@@ -276,6 +277,30 @@ void KeyboardTest::menusOpenByAltLetterAndF10()
     press(*Form1, Qt::Key(key), modifiers);
     QTRY_COMPARE(QApplication::activePopupWidget(), menus.value(menu));
     QApplication::activePopupWidget()->close();
+}
+
+void KeyboardTest::anOpenMenuKeepsTheKeyboardWhileTheTimersTick()
+{
+    // With a menu open by F10, ticks that move or raise the clickable tile leave the keyboard in the menu; once
+    // the menu is closed, the focus is on the tile clickable then.
+    Form2->Button1->click();
+    QVERIFY(activate(*Form1));
+    press(*Form1, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Form1->Soubor1);
+    QWidget* inMenu = QApplication::focusWidget();
+    for (int tick = 0; tick < 20; ++tick) {
+        emit Form1->Timer1->tick();
+        emit Form1->Timer2->tick();
+        QCOMPARE(QApplication::activePopupWidget(), Form1->Soubor1);
+        // The tile the menu was opened from may lose the focus, being disabled; no other tile takes it.
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == inMenu);
+    }
+    press(*Form1->Soubor1, Qt::Key_Escape);
+    press(*Form1, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    auto* tile = static_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(tile->isEnabled() && !tile->isHidden());
 }
 
 void KeyboardTest::shortcutsRunTheirCommands_data()
