@@ -20,6 +20,13 @@ seconds=${3:-300}
 source "$(dirname "$0")/x-display.sh"
 
 start_display
+# Orca starts the speech server itself, which would stay a few seconds after the test and its folder are gone.
+stop_speech_server() {
+  local pid
+  pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) && kill "$pid" 2>/dev/null
+  finish
+}
+trap stop_speech_server EXIT
 # Orca, speech-dispatcher and the settings store keep their files in this home, and start from nothing there.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
   XDG_CACHE_HOME=$work/home/.cache
