@@ -83,7 +83,7 @@ void SettingsWindowTest::okAppliesTheCheckedPreset()
     QVERIFY(Form3->isHidden());
     QCOMPARE(Form1->Timer1->interval(), interval);
     QCOMPARE(Form1->Timer2->interval(), interval);
-    QCOMPARE(Form1->rules().SpeedStep, speedStep);
+    QCOMPARE(Form1->rules().speedStep(), speedStep);
     QCOMPARE(difficultyMarks(), marks);
 }
 
@@ -96,7 +96,7 @@ void SettingsWindowTest::closeButtonAppliesNothingAndRadioKeepsItsState()
     });
     QCOMPARE(Form1->Timer1->interval(), 2000u);
     QCOMPARE(Form1->Timer2->interval(), 2000u);
-    QCOMPARE(Form1->rules().SpeedStep, 0);
+    QCOMPARE(Form1->rules().speedStep(), 0);
     QCOMPARE(difficultyMarks(), (QList<bool>{false, false, true, false}));
 
     QList<bool> radiosAtReopening;
@@ -131,7 +131,7 @@ void SettingsWindowTest::choosersApplyWithoutPausing()
     const GameState after = gameState();
     QVERIFY(!after.paused);
     QVERIFY(!after.timersOn);
-    QCOMPARE(Form1->rules().SpeedStep, 0);
+    QCOMPARE(Form1->rules().speedStep(), 0);
 }
 
 WIDGET_TEST_MAIN(SettingsWindowTest)
