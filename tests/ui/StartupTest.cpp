@@ -70,7 +70,7 @@ void StartupTest::everyWindowCarriesTheIconAtEverySize()
     // A crisp icon for the title bar, the task bar and the switcher: each size drawn, not scaled from another.
     for (QWidget* window : QList<QWidget*>{Form1, Form2, Form3, Form4}) {
         const QIcon icon = window->windowIcon();
-        for (const int side : {16, 22, 24, 32, 48, 64}) {
+        for (const int side : {WINDOW_ICON_SIZES}) {
             QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
             QCOMPARE(icon.pixmap(QSize(side, side)).size(), QSize(side, side));
         }
