@@ -2,6 +2,8 @@
 // The benchmark's floor windows share the game's board: 36 numbered push buttons on its grid, the first enabled.
 #pragma once
 
+#include "ui/BoardGeometry.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QPushButton>
@@ -11,11 +13,7 @@
 
 #include <array>
 
-constexpr int TileCount = 36;
-constexpr int TilesPerRow = 6;
-constexpr int TileSize = 65;
-constexpr int TilePitch = 64;
-constexpr QPoint BoardOrigin{96, 72};
+constexpr int TileCount = game::TileCount;
 
 using Tiles = std::array<QPushButton*, TileCount>;
 
@@ -31,8 +29,8 @@ inline Tiles createTiles(QWidget& window)
     for (int index = 0; index < TileCount; ++index) {
         auto* tile = new QPushButton(QStringLiteral("1"), &window);
         tile->setFont(font);
-        const QPoint place(TilePitch * (index % TilesPerRow), TilePitch * (index / TilesPerRow));
-        tile->setGeometry(QRect(BoardOrigin + place, QSize(TileSize, TileSize)));
+        const QPoint corner(board::tileLeft(index % board::Side), board::tileTop(index / board::Side));
+        tile->setGeometry(QRect(corner, QSize(board::TileSize, board::TileSize)));
         tile->setEnabled(index == 0);
         tiles[index] = tile;
     }

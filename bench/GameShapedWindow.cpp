@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     window.resize(565, 570);
 
     auto* picture = new QLabel(&window);
-    picture->setGeometry(BoardOrigin.x(), BoardOrigin.y(), 385, 385);
+    picture->setGeometry(board::Left, board::Top, board::Extent, board::Extent);
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(QPixmap(QStringLiteral(":/picture1.jpg")));
     const Tiles tiles = createTiles(window);

@@ -5,6 +5,7 @@
 // faked through XTest, and the drawing is heard through the DAMAGE extension. Prints p50, p90, p99 and the worst.
 //   latency_bench CLICKS GAME BUTTON_GRID_WINDOW
 #include "bench/XDriver.h"
+#include "ui/BoardGeometry.h"
 
 #include <xcb/xcb.h>
 
@@ -23,13 +24,13 @@ namespace {
 using xclient::Clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int BoardSide = 6;
-constexpr int TileCount = BoardSide * BoardSide;
-constexpr int TileSize = 65;
-constexpr int TilePitch = 64;  // neighbours overlap by one pixel
-constexpr int BoardLeft = 96;
-constexpr int BoardTop = 72;  // below the client area's top, which a menu bar may push down
-constexpr int BoardExtent = TilePitch * (BoardSide - 1) + TileSize;
+constexpr int BoardSide = board::Side;
+constexpr int TileCount = game::TileCount;
+using board::TilePitch;
+using board::TileSize;
+constexpr int BoardLeft = board::Left;
+constexpr int BoardTop = board::Top;  // below the client area's top, which a menu bar may push down
+constexpr int BoardExtent = board::Extent;
 
 // A tile's number is drawn black while it is clickable and grey (190 in the Fusion style) while it is not.
 constexpr int DarkestGreyedInk = 64;

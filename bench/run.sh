@@ -16,20 +16,8 @@ clicks=${KACHLIKOVNA_BENCH_CLICKS:-300}
 # accessibility buses of a desktop.
 packages=(xvfb libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev dbus at-spi2-core)
 
-install_missing() {
-  local missing=() package
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages; install them as root, then run this again:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source-path=SCRIPTDIR/.. source=packaging/install-missing.sh
+source "$here/packaging/install-missing.sh"
 
 build_benchmark() {
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -84,7 +72,7 @@ startup_with_and_without_bus() {
     exit "$status"' bash "$@" 2>&1 | grep -v "Failed to set fd limit"
 }
 
-install_missing
+install_missing "${packages[@]}"
 build_benchmark
 start_display
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$work

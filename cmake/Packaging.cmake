@@ -18,7 +18,7 @@ file(MAKE_DIRECTORY ${packaging_build})
 # art. They live in assets/ beside it, where the program takes them too; after a change to the art,
 # `cmake --build BUILD --target icons` draws them again.
 set(icon_art ${PROJECT_SOURCE_DIR}/assets/icon-32.png)
-set(icon_sizes 16 22 24 32 48 64 128 256)
+set(icon_sizes ${KACHLIKOVNA_ICON_SIZES})
 set(drawn_icon_sizes ${icon_sizes})
 list(REMOVE_ITEM drawn_icon_sizes 32)
 list(JOIN drawn_icon_sizes ", " drawn_icon_list)

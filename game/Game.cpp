@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 namespace game {
 
@@ -23,6 +24,32 @@ std::int32_t numberOf(const Tile& tile)
 }
 
 void setNumber(Tile& tile, std::int32_t number) { tile.setCaption(std::to_string(number)); }
+
+// A control left unbound would otherwise surface as a null pointer somewhere in play; it is named at once instead.
+void requireBound(const void* control, const std::string& name)
+{
+    if (!control)
+        throw std::invalid_argument("game controls: " + name + " is not bound");
+}
+
+template <class Control, std::size_t Count>
+void requireBound(const std::array<Control*, Count>& controls, const std::string& name)
+{
+    for (std::size_t index = 0; index < Count; ++index)
+        requireBound(controls[index], name + " " + std::to_string(index + 1) + " of " + std::to_string(Count));
+}
+
+const Controls& bound(const Controls& controls)
+{
+    requireBound(controls.tiles, "tile");
+    requireBound(controls.pictures, "picture");
+    requireBound(controls.growthTimer, "growth timer");
+    requireBound(controls.rotationTimer, "rotation timer");
+    requireBound(controls.pauseMark, "pause mark");
+    requireBound(controls.difficultyMarks, "difficulty mark");
+    requireBound(controls.messageBox, "message box");
+    return controls;
+}
 
 // Level shortening, (level − 1) × 100 × step, as the two's-complement amount the timers subtract.
 std::uint32_t levelShortening(int level, int speedStep)
@@ -51,13 +78,13 @@ std::string congratulation(int level)
 }
 
 Game::Game(const Controls& controls)
-    : Tiles(controls.tiles),
-      Pictures(controls.pictures),
-      growthTimer_(*controls.growthTimer),
+    : growthTimer_(*bound(controls).growthTimer),
       rotationTimer_(*controls.rotationTimer),
       pauseMark_(*controls.pauseMark),
       difficultyMarks_(controls.difficultyMarks),
-      messageBox_(*controls.messageBox)
+      messageBox_(*controls.messageBox),
+      Tiles(controls.tiles),
+      Pictures(controls.pictures)
 {
 }
 

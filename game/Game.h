@@ -14,20 +14,34 @@ constexpr int TileCount = 36;
 constexpr int PictureCount = 6;
 
 enum class Difficulty { Easy, Medium, Hard, HardCore };
-constexpr int DifficultyCount = 4;
 
-// One row of the difficulty table: the interval on level 1 and how much each level takes off it (in 100 ms).
+// One row of the difficulty table: its captions in the game menu and in the settings window, the interval on
+// level 1, and how much each level takes off it (in 100 ms).
 struct Preset {
+    Difficulty difficulty;
+    const char* menuCaption;
+    const char* settingsCaption;
     std::int32_t baseInterval;
     std::int32_t speedStep;
 };
 
-constexpr std::array<Preset, DifficultyCount> Presets{{
-    {10000, 5},  // lehká
-    {5000, 4},   // střední
-    {2000, 2},   // těžká
-    {1000, 1},   // hard core
-}};
+// The one table of difficulties: the menu items, the settings window's radio buttons and the marks follow it.
+constexpr std::array Presets{
+    Preset{Difficulty::Easy, "lehká", "Lehká", 10000, 5},
+    Preset{Difficulty::Medium, "střední", "Střední", 5000, 4},
+    Preset{Difficulty::Hard, "těžká", "Těžká", 2000, 2},
+    Preset{Difficulty::HardCore, "hard core", "Hard core", 1000, 1},
+};
+constexpr int DifficultyCount = static_cast<int>(Presets.size());
+
+constexpr bool rowsInDifficultyOrder()
+{
+    for (int row = 0; row < DifficultyCount; ++row)
+        if (Presets[row].difficulty != static_cast<Difficulty>(row))
+            return false;
+    return true;
+}
+static_assert(rowsInDifficultyOrder(), "the row of each difficulty stands at its own place in Presets");
 
 constexpr const Preset& presetOf(Difficulty difficulty) { return Presets[static_cast<int>(difficulty)]; }
 
@@ -53,6 +67,7 @@ std::string congratulation(int level);
 
 class Game {
 public:
+    // Throws std::invalid_argument naming the first control left unbound.
     explicit Game(const Controls& controls);
 
     // The game window's creation: pause mark cleared, level 1, only tile 1 clickable.
@@ -87,15 +102,17 @@ public:
     Tile& tile(int index) const { return *Tiles[index - 1]; }
     Picture& picture(int index) const { return *Pictures[index - 1]; }
 
-    std::array<Tile*, TileCount> Tiles;
-    std::array<Picture*, PictureCount> Pictures;
-    std::array<bool, TileCount> MaxMarks{};
-    int Level = 1;
-    bool LevelWon = false;
-    int SpeedStep = 0;
-    std::uint32_t RandomSeed = 0;
+    // Whether tile `index` carried the highest number at the last choice of a tile.
+    bool isMarked(int index) const { return MaxMarks[index - 1]; }
+    int level() const { return Level; }
+    bool levelWon() const { return LevelWon; }
+    int speedStep() const { return SpeedStep; }
+    std::uint32_t randomSeed() const { return RandomSeed; }
 
 private:
+    // The tests' way to start the rules from any point of a game; only the tests define it.
+    friend struct GameSetUp;
+
     void markHighestTiles();
     void disableAllTiles();
     bool anyTileVisible() const;
@@ -114,6 +131,14 @@ private:
     MenuMark& pauseMark_;
     std::array<MenuMark*, DifficultyCount> difficultyMarks_;
     MessageBox& messageBox_;
+
+    std::array<Tile*, TileCount> Tiles;
+    std::array<Picture*, PictureCount> Pictures;
+    std::array<bool, TileCount> MaxMarks{};
+    int Level = 1;
+    bool LevelWon = false;
+    int SpeedStep = 0;
+    std::uint32_t RandomSeed = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,14 +27,17 @@ QAccessibleInterface* pictureAccessibility(const QString& className, QObject* ob
     return nullptr;
 }
 
-// Every window's icon, at each size a desktop asks of a window: the title bar's, the task bar's, the switcher's.
-// Each size is decoded and handed to the X server with every window before it is mapped, so the larger sizes of
-// menus and launchers come from the installed icon theme through the desktop file instead.
+// Every window's icon, at each size built into the program (icon-SIZE.png): the sizes a desktop asks of a window,
+// for the title bar, the task bar and the switcher. Each size is decoded and handed to the X server with every
+// window before it is mapped, so the larger sizes of menus and launchers come from the installed icon theme
+// through the desktop file instead.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(side), QSize(side, side));
+    for (const QString& name : QDir(QStringLiteral(":/")).entryList({QStringLiteral("icon-*.png")})) {
+        const int side = name.section(u'-', 1).section(u'.', 0, 0).toInt();
+        icon.addFile(QStringLiteral(":/") + name, QSize(side, side));
+    }
     return icon;
 }
 

@@ -8,6 +8,17 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
+// Puts the rules where a game played so far would have left them.
+struct GameSetUp {
+    static void setLevel(Game& game, int level) { game.Level = level; }
+    static void setLevelWon(Game& game, bool won) { game.LevelWon = won; }
+    static void setRandomSeed(Game& game, std::uint32_t seed) { game.RandomSeed = seed; }
+};
+
+}  // namespace game
+
 namespace fake {
 
 struct Tile : game::Tile {
@@ -63,19 +74,25 @@ struct Board {
     std::array<Tile, game::TileCount> tiles;
     std::array<Picture, game::PictureCount> pictures;
     Timer timer1, timer2;
-    MenuMark pause, lehka, stredni, tezka, hardcore;
+    MenuMark pause;
+    std::array<MenuMark, game::DifficultyCount> difficultyMarks;  // in the order of the difficulty table
     MessageBox messages;
     game::Game game;
 
-    Board() : game(bind())
+    Board() : game(controls())
     {
         pictures[0].visible = true;
         pause.checked = true;
-        tezka.checked = true;
+        mark(game::Difficulty::Hard).checked = true;
         game.create();
     }
 
     Tile& tile(int index) { return tiles[index - 1]; }
+    MenuMark& mark(game::Difficulty difficulty) { return difficultyMarks[static_cast<int>(difficulty)]; }
+
+    void setLevel(int level) { game::GameSetUp::setLevel(game, level); }
+    void setLevelWon(bool won) { game::GameSetUp::setLevelWon(game, won); }
+    void setRandomSeed(std::uint32_t seed) { game::GameSetUp::setRandomSeed(game, seed); }
     Picture& picture(int index) { return pictures[index - 1]; }
 
     std::vector<int> enabledTiles() const
@@ -119,8 +136,8 @@ struct Board {
             clickEnabledTile();
     }
 
-private:
-    game::Controls bind()
+    // The board's controls as the game window binds its own.
+    game::Controls controls()
     {
         game::Controls controls;
         for (int i = 0; i < game::TileCount; ++i)
@@ -130,7 +147,8 @@ private:
         controls.growthTimer = &timer1;
         controls.rotationTimer = &timer2;
         controls.pauseMark = &pause;
-        controls.difficultyMarks = {&lehka, &stredni, &tezka, &hardcore};
+        for (int i = 0; i < game::DifficultyCount; ++i)
+            controls.difficultyMarks[i] = &difficultyMarks[i];
         controls.messageBox = &messages;
         return controls;
     }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -17,7 +19,7 @@ std::uint32_t seedAfterDraws(int draws)
     Board fresh;
     for (int i = 0; i < draws; ++i)
         fresh.game.NextRandom(game::TileCount);
-    return fresh.game.RandomSeed;
+    return fresh.game.randomSeed();
 }
 
 // The draw sequence is fixed: every run of the game sees the same chances.
@@ -47,9 +49,38 @@ TEST(NextRandom, ScalesTheSteppedSeed)
     };
     for (const Case& c : cases) {
         Board board;
-        board.game.RandomSeed = c.seed;
+        board.setRandomSeed(c.seed);
         EXPECT_EQ(board.game.NextRandom(c.n), c.draw) << "seed " << c.seed;
-        EXPECT_EQ(board.game.RandomSeed, c.nextSeed);
+        EXPECT_EQ(board.game.randomSeed(), c.nextSeed);
+    }
+}
+
+// A control the window forgot to bind is named when the rules are made, not met as a null pointer in play.
+TEST(Binding, NamesTheFirstUnboundControl)
+{
+    struct Case {
+        void (*unbind)(game::Controls&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](game::Controls& c) { c.tiles[6] = nullptr; }, "tile 7 of 36"},
+        {[](game::Controls& c) { c.pictures[5] = nullptr; }, "picture 6 of 6"},
+        {[](game::Controls& c) { c.growthTimer = nullptr; }, "growth timer"},
+        {[](game::Controls& c) { c.rotationTimer = nullptr; }, "rotation timer"},
+        {[](game::Controls& c) { c.pauseMark = nullptr; }, "pause mark"},
+        {[](game::Controls& c) { c.difficultyMarks.back() = nullptr; }, "difficulty mark 4 of 4"},
+        {[](game::Controls& c) { c.messageBox = nullptr; }, "message box"},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        game::Controls controls = board.controls();
+        c.unbind(controls);
+        try {
+            game::Game unbound(controls);
+            ADD_FAILURE() << "no complaint about " << c.message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), std::string("game controls: ") + c.message + " is not bound");
+        }
     }
 }
 
@@ -59,9 +90,9 @@ TEST(Create, StartsWithTileOneClickable)
     Board board;
     EXPECT_EQ(board.enabledTiles(), IndexList{1});
     EXPECT_FALSE(board.pause.checked);
-    EXPECT_EQ(board.game.Level, 1);
-    EXPECT_FALSE(board.game.LevelWon);
-    EXPECT_EQ(board.game.SpeedStep, 0);
+    EXPECT_EQ(board.game.level(), 1);
+    EXPECT_FALSE(board.game.levelWon());
+    EXPECT_EQ(board.game.speedStep(), 0);
     for (const auto& tile : board.tiles) {
         EXPECT_EQ(tile.text, "1");
         EXPECT_TRUE(tile.visible);
@@ -76,7 +107,8 @@ TEST(Activation, FreshBoardEnablesTheFirstDraw)
     EXPECT_EQ(board.enabledTiles(), IndexList{1});
     board.game.Timer2Timer();
     EXPECT_EQ(board.enabledTiles(), IndexList{2});
-    EXPECT_EQ(std::count(board.game.MaxMarks.begin(), board.game.MaxMarks.end(), true), 36);
+    for (int index = 1; index <= game::TileCount; ++index)
+        EXPECT_TRUE(board.game.isMarked(index)) << "tile " << index;
 }
 
 // Only a visible tile with the highest number may be enabled; drawing repeats until one is found.
@@ -110,7 +142,7 @@ TEST(Activation, HiddenTilesCountAsOne)
     board.uncoverAllBut({3, 30});
     board.game.Timer2Timer();
     for (int index = 1; index <= 36; ++index)
-        EXPECT_TRUE(board.game.MaxMarks[index - 1]) << "tile " << index;
+        EXPECT_TRUE(board.game.isMarked(index)) << "tile " << index;
     EXPECT_EQ(board.enabledTiles().size(), 1u);
 }
 
@@ -156,7 +188,7 @@ TEST(Activation, HighestTileByValueNotByText)
                 << "highest tile " << c.highest << " at " << board.tile(c.highest).text << ", round " << round;
         }
         for (int index = 1; index <= game::TileCount; ++index)
-            EXPECT_EQ(board.game.MaxMarks[index - 1], index == c.highest) << "tile " << index;
+            EXPECT_EQ(board.game.isMarked(index), index == c.highest) << "tile " << index;
     }
 }
 
@@ -168,7 +200,7 @@ TEST(Click, FirstClickOnTileOneLeadsToTileTwo)
     EXPECT_FALSE(board.tile(1).visible);
     EXPECT_EQ(board.tile(1).text, "1");
     EXPECT_EQ(board.enabledTiles(), IndexList{2});
-    EXPECT_EQ(board.game.RandomSeed, seedAfterDraws(2)) << "exactly two draws";
+    EXPECT_EQ(board.game.randomSeed(), seedAfterDraws(2)) << "exactly two draws";
 }
 
 // A click counts a tile down by one; it is hidden only by a click while it shows 1.
@@ -197,7 +229,7 @@ TEST(Click, ClickedTileMayBeEnabledAgain)
 TEST(Click, UncoveringThePictureCongratulates)
 {
     Board board;
-    board.game.Level = 3;
+    board.setLevel(3);
     board.timer1.on = board.timer2.on = true;
     board.uncoverAllBut({17});
     board.tile(17).enabled = true;
@@ -205,7 +237,7 @@ TEST(Click, UncoveringThePictureCongratulates)
     bool wonWhileOpen = true;
     board.messages.whileOpen = [&] {
         timersOffWhileOpen = !board.timer1.on && !board.timer2.on;
-        wonWhileOpen = board.game.LevelWon;
+        wonWhileOpen = board.game.levelWon();
     };
 
     board.game.Button1Click(board.tile(17));
@@ -215,7 +247,7 @@ TEST(Click, UncoveringThePictureCongratulates)
               "Úspěšně jste odkryl obrázek č. 3. Pro odkrývání jiného obrázku vyberte vyšší level.");
     EXPECT_TRUE(timersOffWhileOpen);
     EXPECT_FALSE(wonWhileOpen);
-    EXPECT_TRUE(board.game.LevelWon);
+    EXPECT_TRUE(board.game.levelWon());
     EXPECT_TRUE(board.enabledTiles().empty());
 }
 
@@ -268,7 +300,7 @@ TEST(Growth, LeavesTheEnabledTileEnabled)
 
         EXPECT_EQ(board.tile(c.raised).text, "2");
         EXPECT_EQ(board.enabledTiles(), IndexList{c.enabled}) << "raised tile " << c.raised;
-        EXPECT_EQ(board.game.RandomSeed, seedAfterDraws(c.draws)) << "raised tile " << c.raised;
+        EXPECT_EQ(board.game.randomSeed(), seedAfterDraws(c.draws)) << "raised tile " << c.raised;
     }
 }
 
@@ -300,14 +332,14 @@ TEST(NoVisibleTile, TicksAndUnpauseChangeNothing)
 {
     Board board;
     board.uncoverPicture();
-    const std::uint32_t seed = board.game.RandomSeed;
+    const std::uint32_t seed = board.game.randomSeed();
 
     board.game.Timer1Timer();
     board.game.Timer2Timer();
     board.game.Pauza1Click();
     board.game.Pauza1Click();
 
-    EXPECT_EQ(board.game.RandomSeed, seed);
+    EXPECT_EQ(board.game.randomSeed(), seed);
     EXPECT_TRUE(board.enabledTiles().empty());
     for (const auto& tile : board.tiles)
         EXPECT_EQ(tile.text, "1");
@@ -338,8 +370,8 @@ TEST(NewGame, ResetsBoardButKeepsPace)
 {
     Board board;
     board.game.tk1Click();
-    board.game.Level = 4;
-    board.game.LevelWon = true;
+    board.setLevel(4);
+    board.setLevelWon(true);
     board.picture(1).visible = false;
     board.picture(4).visible = true;
     board.timer1.ms = board.timer2.ms = 1400;
@@ -349,18 +381,18 @@ TEST(NewGame, ResetsBoardButKeepsPace)
 
     board.game.Novhra1Click();
 
-    EXPECT_EQ(board.game.Level, 1);
+    EXPECT_EQ(board.game.level(), 1);
     EXPECT_EQ(board.visiblePictures(), IndexList{1});
     EXPECT_EQ(board.tile(8).text, "1");
     EXPECT_TRUE(board.tile(9).visible);
     EXPECT_TRUE(board.tile(1).enabled);
     EXPECT_TRUE(board.timer1.on && board.timer2.on);
     EXPECT_EQ(board.timer1.ms, 1400u);
-    EXPECT_TRUE(board.game.LevelWon);
+    EXPECT_TRUE(board.game.levelWon());
     EXPECT_TRUE(board.pause.checked);
 
     board.game.Vylevel1Click();  // the kept LevelWon goes straight on to level 2
-    EXPECT_EQ(board.game.Level, 2);
+    EXPECT_EQ(board.game.level(), 2);
 }
 
 // Both resets enable tile 1 without disabling the tile enabled before, whether or not the level moves on.
@@ -382,7 +414,7 @@ TEST(Reset, KeepsTheEarlierEnabledTile)
         Board board;
         board.game.Timer2Timer();
         board.game.Timer2Timer();  // tile 2
-        board.game.LevelWon = c.levelWon;
+        board.setLevelWon(c.levelWon);
         (board.game.*c.command)();
         EXPECT_EQ(board.enabledTiles(), (IndexList{1, 2})) << c.name << (c.levelWon ? " after a win" : "");
     }
@@ -395,9 +427,9 @@ TEST(HigherLevel, AdvancesThroughSixPictures)
     for (int expected : {2, 3, 4, 5, 6, 1}) {
         board.uncoverPicture();
         board.game.Vylevel1Click();
-        EXPECT_EQ(board.game.Level, expected);
+        EXPECT_EQ(board.game.level(), expected);
         EXPECT_EQ(board.visiblePictures(), IndexList{expected});
-        EXPECT_FALSE(board.game.LevelWon);
+        EXPECT_FALSE(board.game.levelWon());
         EXPECT_TRUE(board.timer1.on && board.timer2.on);
         EXPECT_EQ(board.tile(36).text, "1");
         EXPECT_TRUE(board.tile(36).visible);
@@ -409,12 +441,12 @@ TEST(HigherLevel, WithoutWinRestartsTheLevel)
 {
     Board board;
     board.game.lehk1Click();
-    board.game.Level = 3;
+    board.setLevel(3);
     board.game.lehk1Click();
     EXPECT_EQ(board.timer1.ms, 9000u);
     for (int use = 1; use <= 9; ++use)
         board.game.Vylevel1Click();
-    EXPECT_EQ(board.game.Level, 3);
+    EXPECT_EQ(board.game.level(), 3);
     EXPECT_EQ(board.timer1.ms, 0u);
     EXPECT_EQ(board.timer2.ms, 0u);
     board.game.Vylevel1Click();
@@ -438,25 +470,25 @@ TEST(Difficulty, CommandsSetMarksStepAndIntervals)
 {
     struct Case {
         void (game::Game::*command)();
-        fake::MenuMark Board::*mark;
+        game::Difficulty difficulty;
         int step;
         std::uint32_t intervalOnLevel6;
     };
     const Case cases[] = {
-        {&game::Game::lehk1Click, &Board::lehka, 5, 7500},
-        {&game::Game::stedn1Click, &Board::stredni, 4, 3000},
-        {&game::Game::tk1Click, &Board::tezka, 2, 1000},
-        {&game::Game::hardcore1Click, &Board::hardcore, 1, 500},
+        {&game::Game::lehk1Click, game::Difficulty::Easy, 5, 7500},
+        {&game::Game::stedn1Click, game::Difficulty::Medium, 4, 3000},
+        {&game::Game::tk1Click, game::Difficulty::Hard, 2, 1000},
+        {&game::Game::hardcore1Click, game::Difficulty::HardCore, 1, 500},
     };
     for (const Case& c : cases) {
         Board board;
-        board.game.Level = 6;
+        board.setLevel(6);
         (board.game.*c.command)();
-        EXPECT_TRUE((board.*c.mark).checked);
-        const int checkedMarks = board.lehka.checked + board.stredni.checked + board.tezka.checked +
-                                 board.hardcore.checked;
+        EXPECT_TRUE(board.mark(c.difficulty).checked);
+        const auto checkedMarks = std::count_if(board.difficultyMarks.begin(), board.difficultyMarks.end(),
+                                                [](const fake::MenuMark& mark) { return mark.checked; });
         EXPECT_EQ(checkedMarks, 1);
-        EXPECT_EQ(board.game.SpeedStep, c.step);
+        EXPECT_EQ(board.game.speedStep(), c.step);
         EXPECT_EQ(board.timer1.ms, c.intervalOnLevel6);
         EXPECT_EQ(board.timer2.ms, c.intervalOnLevel6);
         EXPECT_FALSE(board.timer1.on);
@@ -468,13 +500,13 @@ TEST(Difficulty, CommandsSetMarksStepAndIntervals)
 TEST(Difficulty, PresetUsesTheBaseInterval)
 {
     Board board;
-    board.game.Level = 4;
+    board.setLevel(4);
     board.game.applyPreset(game::Difficulty::Easy);
     EXPECT_EQ(board.timer1.ms, 10000u);
     EXPECT_EQ(board.timer2.ms, 10000u);
-    EXPECT_EQ(board.game.SpeedStep, 5);
-    EXPECT_TRUE(board.lehka.checked);
-    EXPECT_FALSE(board.tezka.checked);
+    EXPECT_EQ(board.game.speedStep(), 5);
+    EXPECT_TRUE(board.mark(game::Difficulty::Easy).checked);
+    EXPECT_FALSE(board.mark(game::Difficulty::Hard).checked);
 }
 
 }  // namespace

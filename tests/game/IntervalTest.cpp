@@ -46,7 +46,7 @@ TEST(Intervals, WrapAtThe32BitBoundary)
     const std::uint32_t mostNegative = 0x80000000u;  // −2^31 as the timer holds it
     fake::Board board;
     board.game.lehk1Click();
-    board.game.Level = 6;
+    board.setLevel(6);
     board.timer1.ms = board.timer2.ms = mostNegative + 1000;
     board.game.Vylevel1Click();
     EXPECT_EQ(board.timer1.ms, 2147482148u);  // −2^31 − 1500 wraps to 2^31 − 1500

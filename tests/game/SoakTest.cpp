@@ -142,18 +142,18 @@ struct Snapshot {
     bool levelWon = false;
     bool paused = false;
     bool timersOn = false;
-    std::array<bool, 4> difficultyMarks{};
+    std::array<bool, game::DifficultyCount> difficultyMarks{};
     int speedStep = 0;
 
     explicit Snapshot(const Board& board)
-        : level(board.game.Level),
-          levelWon(board.game.LevelWon),
+        : level(board.game.level()),
+          levelWon(board.game.levelWon()),
           paused(board.game.isPaused()),
           timersOn(board.timer1.on),
-          difficultyMarks{board.lehka.checked, board.stredni.checked, board.tezka.checked,
-                          board.hardcore.checked},
-          speedStep(board.game.SpeedStep)
+          speedStep(board.game.speedStep())
     {
+        for (int row = 0; row < game::DifficultyCount; ++row)
+            difficultyMarks[row] = board.difficultyMarks[row].checked;
         for (int i = 0; i < TileCount; ++i) {
             captions[i] = board.tiles[i].text;
             numbers[i] = numberIn(captions[i]).value_or(0);
@@ -397,7 +397,7 @@ public:
         for (const EventWeight& each : EventWeights)
             weights.push_back(each.weight);
         eventDraw_ = std::discrete_distribution<int>(weights.begin(), weights.end());
-        reached_.levelsSeen.set(board_.game.Level - 1);
+        reached_.levelsSeen.set(board_.game.level() - 1);
     }
 
     AssertionResult playOneEvent()
@@ -466,7 +466,7 @@ private:
         return enabled[std::uniform_int_distribution<std::size_t>(0, enabled.size() - 1)(player_)];
     }
 
-    Difficulty chooseDifficulty() { return static_cast<Difficulty>(std::uniform_int_distribution<int>(0, 3)(player_)); }
+    Difficulty chooseDifficulty() { return static_cast<Difficulty>(std::uniform_int_distribution<int>(0, game::DifficultyCount - 1)(player_)); }
 
     void perform(Event event, int clicked)
     {

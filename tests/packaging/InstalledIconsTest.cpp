@@ -78,7 +78,7 @@ QString firstDeparture(const QImage& icon, const QImage& art)
 void InstalledIconsTest::iconIsThePixelArtAtItsSize_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {ICON_SIZES})
         QTest::addRow("%dx%d", size, size) << size;
 }
 

@@ -2,15 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a plain install: exactly the expected files, entries that point at each other, the version everywhere,
 # and a program that starts from its installed place.
-#   check-installed-tree.sh PREFIX VERSION APP_ID BINDIR DATADIR MANDIR DOCDIR
+#   check-installed-tree.sh PREFIX VERSION APP_ID BINDIR DATADIR MANDIR DOCDIR "ICON_SIZE…"
 set -euo pipefail
-prefix=$1 version=$2 app_id=$3 bindir=$4 datadir=$5 mandir=$6 docdir=$7
+prefix=$1 version=$2 app_id=$3 bindir=$4 datadir=$5 mandir=$6 docdir=$7 icon_sizes=${8//;/ }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The program, the menu entry, the icon at every size a desktop asks for and as SVG, AppStream data, the manual
 # page, the licence and the credits; nothing else, and none of the Debian package's own files.
-icons=$(for size in 16 22 24 32 48 64 128 256; do echo "$datadir/icons/hicolor/${size}x$size/apps/$app_id.png"; done)
+icons=$(for size in $icon_sizes; do echo "$datadir/icons/hicolor/${size}x$size/apps/$app_id.png"; done)
 expected=$(sort <<EOF_LIST
 $bindir/kachlikovna
 $datadir/applications/$app_id.desktop

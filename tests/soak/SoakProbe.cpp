@@ -4,7 +4,9 @@
 //   soak_probe menu                     succeed while a popup menu is open
 //   soak_probe ping WINDOW TIMEOUT_MS   print the round trip of a _NET_WM_PING in ms; fail if none comes back in time
 //   soak_probe enabled-tile WINDOW      print the window coordinates of the clickable tile's centre; fail if none
+//   soak_probe fresh-board WINDOW       succeed when all 36 places show a covering tile with its number
 #include "tests/soak/XcbDisplay.h"
+#include "ui/BoardGeometry.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,13 +19,13 @@
 namespace {
 
 // The board as the game window lays it out below its menu bar; the menu bar's height is measured on Xvfb with the
-// fonts the build installs, and a few pixels either way still land inside the same 65-pixel tile.
+// fonts the build installs, and a few pixels either way still land inside the same tile.
 constexpr int MenuBarHeight = 20;
-constexpr int BoardLeft = 96;
-constexpr int BoardTop = 72 + MenuBarHeight;
-constexpr int TilePitch = 64;
-constexpr int TileSize = 65;
-constexpr int BoardSide = 6;
+constexpr int BoardLeft = board::Left;
+constexpr int BoardTop = board::Top + MenuBarHeight;
+using board::TilePitch;
+using board::TileSize;
+constexpr int BoardSide = board::Side;
 // Button face is sampled this far inside each tile's corners, clear of borders and of any number's glyph.
 constexpr int CornerInset = 8;
 // A tile's number is drawn black only while the tile is enabled; greyed otherwise.
@@ -152,12 +154,15 @@ bool coversPicture(const Snapshot& snapshot, int left, int top)
            isButtonFace(snapshot.at(left + near, top + far)) && isButtonFace(snapshot.at(left + far, top + far));
 }
 
-int glyphPixels(const Snapshot& snapshot, int left, int top)
+// A number's pixels, greyed or black: whatever is not the face around it.
+bool isInk(Snapshot::Colour colour) { return !isButtonFace(colour); }
+
+int pixelsInside(const Snapshot& snapshot, int left, int top, bool (*counted)(Snapshot::Colour))
 {
     int count = 0;
     for (int y = top + CornerInset; y < top + TileSize - CornerInset; ++y)
         for (int x = left + CornerInset; x < left + TileSize - CornerInset; ++x)
-            count += isBlack(snapshot.at(x, y));
+            count += counted(snapshot.at(x, y));
     return count;
 }
 
@@ -176,7 +181,7 @@ std::optional<Place> enabledTile(const Snapshot& snapshot)
             const int top = BoardTop + TilePitch * row;
             if (!coversPicture(snapshot, left, top))
                 continue;
-            const int glyph = glyphPixels(snapshot, left, top);
+            const int glyph = pixelsInside(snapshot, left, top, isBlack);
             if (glyph > mostGlyph) {
                 mostGlyph = glyph;
                 found = Place{left + TileSize / 2, top + TileSize / 2};
@@ -185,21 +190,49 @@ std::optional<Place> enabledTile(const Snapshot& snapshot)
     return found;
 }
 
-int printEnabledTile(const Display& display, xcb_window_t window)
+// A board fresh from "Start": every place shows a tile with a number on it.
+bool wholeBoardCovered(const Snapshot& snapshot)
+{
+    for (int row = 0; row < BoardSide; ++row)
+        for (int column = 0; column < BoardSide; ++column) {
+            const int left = BoardLeft + TilePitch * column;
+            const int top = BoardTop + TilePitch * row;
+            if (!coversPicture(snapshot, left, top) || pixelsInside(snapshot, left, top, isInk) < FewestGlyphPixels)
+                return false;
+        }
+    return true;
+}
+
+// The game window's pixels, if it is large enough to hold the board.
+std::optional<Snapshot> boardSnapshot(const Display& display, xcb_window_t window)
 {
     xcb_connection_t* connection = display.connection();
     const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!geometry || geometry->width < BoardLeft + BoardSide * TilePitch + 1 ||
         geometry->height < BoardTop + BoardSide * TilePitch + 1) {
         std::fprintf(stderr, "window %u is not the game window\n", window);
-        return EXIT_FAILURE;
+        return std::nullopt;
     }
-    const Snapshot snapshot(connection, window, geometry->width, geometry->height);
-    if (!snapshot.valid()) {
+    std::optional<Snapshot> snapshot(std::in_place, connection, window, geometry->width, geometry->height);
+    if (!snapshot->valid()) {
         std::fprintf(stderr, "cannot read the pixels of window %u\n", window);
-        return EXIT_FAILURE;
+        return std::nullopt;
     }
-    const std::optional<Place> tile = enabledTile(snapshot);
+    return snapshot;
+}
+
+int checkFreshBoard(const Display& display, xcb_window_t window)
+{
+    const std::optional<Snapshot> snapshot = boardSnapshot(display, window);
+    return snapshot && wholeBoardCovered(*snapshot) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int printEnabledTile(const Display& display, xcb_window_t window)
+{
+    const std::optional<Snapshot> snapshot = boardSnapshot(display, window);
+    if (!snapshot)
+        return EXIT_FAILURE;
+    const std::optional<Place> tile = enabledTile(*snapshot);
     if (!tile)
         return EXIT_FAILURE;
     std::printf("%d %d\n", tile->x, tile->y);
@@ -208,7 +241,8 @@ int printEnabledTile(const Display& display, xcb_window_t window)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: soak_probe window TITLE | menu | ping WINDOW TIMEOUT_MS | enabled-tile WINDOW\n");
+    std::fprintf(stderr, "usage: soak_probe window TITLE | menu | ping WINDOW TIMEOUT_MS | enabled-tile WINDOW | "
+                         "fresh-board WINDOW\n");
     return 2;
 }
 
@@ -234,5 +268,7 @@ int main(int argc, char* argv[])
         return ping(display, window, std::atoi(argv[3]));
     if (command == "enabled-tile" && argc == 3)
         return printEnabledTile(display, window);
+    if (command == "fresh-board" && argc == 3)
+        return checkFreshBoard(display, window);
     return usage();
 }

@@ -52,6 +52,9 @@ start_program() {
   menu=$(window_named "Hlavní menu") || fail "the main menu window did not appear"
   xdotool mousemove --window "$menu" 172 52 click 1 # "Start"
   game=$(window_named "Kachlíkovna") || fail "the game window did not appear after Start"
+  # A fresh board shows 36 numbered tiles: not seeing them means the probe looks where the board is not.
+  wait_until "$probe" fresh-board "$game" 2>/dev/null ||
+    fail "no board of 36 tiles where ui/BoardGeometry.h places it: the game window lays it out elsewhere"
   choose_hard_core
 }
 

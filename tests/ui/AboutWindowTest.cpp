@@ -3,6 +3,7 @@
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
+#include "ui/Application.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -68,6 +69,7 @@ private slots:
     void cleanup() { destroyWindows(); }
 
     void labelsFitTheirTextFromTheirCorners();
+    void controlsStandAsDesigned();
     void closingRunsTheGameTimers_data();
     void closingRunsTheGameTimers();
     void firstRunDrawsTheWholeSweep_data();
@@ -104,6 +106,33 @@ void AboutWindowTest::labelsFitTheirTextFromTheirCorners()
         for (qsizetype other = at + 1; other < shown.size(); ++other)
             QVERIFY(!label.intersects(shown[other]));
     }
+}
+
+void AboutWindowTest::controlsStandAsDesigned()
+{
+    // The picture area and OK at their designed places; the name in black at 18 px, the year in the window's 13 px
+    // font, the rights notice at 12 px, all "MS Sans Serif".
+    QRect area, ok;
+    QList<QFont> labelFonts;
+    QColor nameColour;
+    visitAbout([&] {
+        area = Form4->Image1->geometry();
+        ok = Form4->Button1->geometry();
+        for (const QLabel* label : {Form4->Label1, Form4->Label3, Form4->Label2})
+            labelFonts.append(label->font());
+        nameColour = Form4->Label1->palette().color(QPalette::WindowText);
+        Form4->Button1->click();
+    });
+    QCOMPARE(area, QRect(16, 16, 345, 153));
+    QCOMPARE(ok, QRect(256, 272, 105, 25));
+    QCOMPARE(Form4->Button1->font().pixelSize(), 13);
+    const int designedSizes[] = {18, 13, 12};
+    QCOMPARE(labelFonts.size(), 3);
+    for (int at = 0; at < 3; ++at) {
+        QCOMPARE(labelFonts[at].family(), MsSansSerif);
+        QCOMPARE(labelFonts[at].pixelSize(), designedSizes[at]);
+    }
+    QCOMPARE(nameColour, QColor(Qt::black));
 }
 
 void AboutWindowTest::closingRunsTheGameTimers_data()

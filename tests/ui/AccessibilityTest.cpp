@@ -206,7 +206,7 @@ void AccessibilityTest::keyboardPlaysALevelWithTabAndSpace()
         QCOMPARE(gameState().visibleTiles, game::TileCount - uncovered);
     }
     QVERIFY(dismissedByEnter);
-    QVERIFY(Form1->rules().LevelWon);
+    QVERIFY(Form1->rules().levelWon());
 }
 
 void AccessibilityTest::focusFollowsTheClickableTile()

@@ -7,9 +7,13 @@
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 // Tile indices by place on the board, row by row from the top left: written out apart from the game window's
 // own table, so that a slip in either shows.
@@ -64,4 +68,19 @@ inline void clickButton(QWidget& window, const QString& caption)
         }
     window.close();
     QFAIL(qPrintable(QStringLiteral("no button \"%1\" in %2").arg(caption, window.windowTitle())));
+}
+
+// What the event loop returns when the guard, not the program, had to end it.
+inline constexpr int GuardStatus = 99;
+
+// Runs the program's event loop with `action` as its first event, until something ends the loop; a command that
+// should end the program and does not is cut short after ten seconds.
+inline int runEventLoopAfter(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(GuardStatus); });
+    guard.start(10'000);
+    return QApplication::exec();
 }

@@ -528,7 +528,7 @@ void GameWindowTest::lastTileShowsTheCongratulation()
     QCOMPARE_LE((seen->centre - screenCentre).manhattanLength(), 2);
     // Dismissed: the click has finished and the level counts as won.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(Form1->rules().LevelWon);
+    QVERIFY(Form1->rules().levelWon());
 }
 
 void GameWindowTest::applicationTitleComesFromTheProgramFile_data()

@@ -103,7 +103,7 @@ void KeyboardTest::enterPressesTheFocusedButtonInEveryWindow()
     }
     QVERIFY(settingsOpened);
     QVERIFY(!Form3->isVisible());
-    QCOMPARE(Form1->rules().SpeedStep, 2);
+    QCOMPARE(Form1->rules().speedStep(), 2);
 
     // The About window: Enter (from the keypad too) on "OK" closes it.
     Form4->show();
@@ -129,7 +129,7 @@ void KeyboardTest::enterWithTheFocusOffAButtonDoesNothing()
     press(*Form3, Qt::Key_Return);
     QVERIFY(Form3->isVisible());
     QVERIFY(Form3->RadioButton3->isChecked());
-    QCOMPARE(Form1->rules().SpeedStep, 0);
+    QCOMPARE(Form1->rules().speedStep(), 0);
 }
 
 void KeyboardTest::enterInTheFontChooserActsOnTheFocusedButtonOnly()
@@ -200,7 +200,7 @@ void KeyboardTest::aWholeLevelByKeyboardFromStartUp()
     QObject::connect(Form1->Timer1, &GuiTimer::tick, [&ticks] { ++ticks; });
     QObject::connect(Form1->Timer2, &GuiTimer::tick, [&ticks] { ++ticks; });
     constexpr int MostKeys = 2000;
-    for (int keys = 0; keys < MostKeys && !Form1->rules().LevelWon; keys += 2) {
+    for (int keys = 0; keys < MostKeys && !Form1->rules().levelWon(); keys += 2) {
         press(*Form1, Qt::Key_Tab);
         auto* tile = qobject_cast<QPushButton*>(QApplication::focusWidget());
         QVERIFY2(tile && tile->isEnabled() && !tile->isHidden(), "Tab did not reach the clickable tile");
@@ -211,7 +211,7 @@ void KeyboardTest::aWholeLevelByKeyboardFromStartUp()
         if (ticks == ticksBefore)
             QVERIFY(tile->isHidden() ? shownTiles() == before - 1 : tile->text().toInt() == number - 1);
     }
-    QVERIFY(Form1->rules().LevelWon);
+    QVERIFY(Form1->rules().levelWon());
     QCOMPARE(shownTiles(), 0);
     QVERIFY(!congratulation.isEmpty());
     QVERIFY(!QApplication::activeModalWidget());

@@ -10,6 +10,7 @@
 #include "ui/Unit3.h"
 
 #include <QColorDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,6 +39,18 @@ void visitSettings(std::function<void()> answer)
     Form2->Button3->click();
 }
 
+// The control of the settings window that reads `caption`.
+QWidget* control(const QString& caption)
+{
+    for (QLabel* label : Form3->findChildren<QLabel*>())
+        if (label->text() == caption)
+            return label;
+    for (QAbstractButton* button : Form3->findChildren<QAbstractButton*>())
+        if (button->text().remove(u'&') == caption)
+            return button;
+    return nullptr;
+}
+
 }  // namespace
 
 class SettingsWindowTest : public QObject {
@@ -46,11 +59,48 @@ private slots:
     void init() { createWindows(); }
     void cleanup() { destroyWindows(); }
 
+    void controlsStandAsDesigned_data();
+    void controlsStandAsDesigned();
     void okAppliesTheCheckedPreset_data();
     void okAppliesTheCheckedPreset();
     void closeButtonAppliesNothingAndRadioKeepsItsState();
     void choosersApplyWithoutPausing();
 };
+
+void SettingsWindowTest::controlsStandAsDesigned_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("Obtížnost") << QStringLiteral("Obtížnost") << QRect(56, 24, 137, 33) << 23;
+    QTest::newRow("Lehká") << QStringLiteral("Lehká") << QRect(56, 64, 137, 33) << 17;
+    QTest::newRow("Střední") << QStringLiteral("Střední") << QRect(56, 96, 137, 33) << 17;
+    QTest::newRow("Těžká") << QStringLiteral("Těžká") << QRect(56, 128, 137, 33) << 17;
+    QTest::newRow("Hard core") << QStringLiteral("Hard core") << QRect(56, 160, 137, 33) << 17;
+    QTest::newRow("Barva pozadí") << QStringLiteral("Barva pozadí") << QRect(72, 216, 113, 33) << 17;
+    QTest::newRow("Font písma") << QStringLiteral("Font písma") << QRect(72, 264, 113, 33) << 17;
+    QTest::newRow("OK") << QStringLiteral("OK") << QRect(128, 328, 89, 25) << 17;
+}
+
+void SettingsWindowTest::controlsStandAsDesigned()
+{
+    // Each control at its designed place and size in the client area, in "MS Sans Serif" at its designed height.
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(int, pixelSize);
+    QRect shown;
+    QFont font;
+    visitSettings([&] {
+        if (QWidget* found = control(caption)) {
+            shown = QRect(found->mapTo(Form3->client(), QPoint(0, 0)), found->size());
+            font = found->font();
+        }
+        Form3->close();
+    });
+    QCOMPARE(shown, geometry);
+    QCOMPARE(font.family(), MsSansSerif);
+    QCOMPARE(font.pixelSize(), pixelSize);
+}
 
 void SettingsWindowTest::okAppliesTheCheckedPreset_data()
 {
@@ -83,7 +133,7 @@ void SettingsWindowTest::okAppliesTheCheckedPreset()
     QVERIFY(Form3->isHidden());
     QCOMPARE(Form1->Timer1->interval(), interval);
     QCOMPARE(Form1->Timer2->interval(), interval);
-    QCOMPARE(Form1->rules().SpeedStep, speedStep);
+    QCOMPARE(Form1->rules().speedStep(), speedStep);
     QCOMPARE(difficultyMarks(), marks);
 }
 
@@ -96,7 +146,7 @@ void SettingsWindowTest::closeButtonAppliesNothingAndRadioKeepsItsState()
     });
     QCOMPARE(Form1->Timer1->interval(), 2000u);
     QCOMPARE(Form1->Timer2->interval(), 2000u);
-    QCOMPARE(Form1->rules().SpeedStep, 0);
+    QCOMPARE(Form1->rules().speedStep(), 0);
     QCOMPARE(difficultyMarks(), (QList<bool>{false, false, true, false}));
 
     QList<bool> radiosAtReopening;
@@ -131,7 +181,7 @@ void SettingsWindowTest::choosersApplyWithoutPausing()
     const GameState after = gameState();
     QVERIFY(!after.paused);
     QVERIFY(!after.timersOn);
-    QCOMPARE(Form1->rules().SpeedStep, 0);
+    QCOMPARE(Form1->rules().speedStep(), 0);
 }
 
 WIDGET_TEST_MAIN(SettingsWindowTest)

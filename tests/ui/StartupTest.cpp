@@ -2,6 +2,7 @@
 // Start-up and the end of the program: the four windows, the main menu, "Start", and which closings end the run.
 #include "ui/Program.h"
 
+#include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/WidgetTestMain.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -16,20 +17,6 @@
 #include <functional>
 
 namespace {
-
-// What the event loop returns when the guard, not the program, had to end it.
-constexpr int GuardStatus = 99;
-
-// Runs the program's event loop with `action` as its first event, until something ends the loop.
-int runEventLoopAfter(const std::function<void()>& action)
-{
-    QTimer::singleShot(0, action);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(GuardStatus); });
-    guard.start(10'000);
-    return QApplication::exec();
-}
 
 QList<QWidget*> visibleWindows()
 {
@@ -83,7 +70,7 @@ void StartupTest::everyWindowCarriesTheIconAtEverySize()
     // A crisp icon for the title bar, the task bar and the switcher: each size drawn, not scaled from another.
     for (QWidget* window : QList<QWidget*>{Form1, Form2, Form3, Form4}) {
         const QIcon icon = window->windowIcon();
-        for (const int side : {16, 22, 24, 32, 48, 64}) {
+        for (const int side : {WINDOW_ICON_SIZES}) {
             QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
             QCOMPARE(icon.pixmap(QSize(side, side)).size(), QSize(side, side));
         }
