@@ -2,6 +2,7 @@
 // Playing by keyboard alone: Enter presses the focused button and nothing else, Tab enters the difficulty group at
 // its checked button, a whole level can be played from start-up with Space alone, and the game menu is reached by
 // Alt letters, F10 and shortcuts.
+#include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
 #include "ui/FontDialog.h"
@@ -225,11 +226,11 @@ void KeyboardTest::aWholeLevelWithSpaceAlone()
     press(*Form2, Qt::Key_Space);
     QVERIFY(activate(*Form1));
     const ModalAnswer answer([](QWidget& window) { press(window, Qt::Key_Return); });
-    for (int keys = 0; keys < 2000 && !Form1->rules().LevelWon; ++keys) {
+    for (int keys = 0; keys < 2000 && !Form1->rules().levelWon(); ++keys) {
         QCoreApplication::processEvents();
         press(*Form1, Qt::Key_Space);
     }
-    QVERIFY(Form1->rules().LevelWon);
+    QVERIFY(Form1->rules().levelWon());
     QCOMPARE(shownTiles(), 0);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -308,11 +309,13 @@ void KeyboardTest::shortcutsRunTheirCommands_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<int>("levelAfter");
     QTest::addColumn<bool>("pausedAfter");
-    // Played on level 1, won; a new game starts over there, the next level goes on to 2.
-    QTest::newRow("Ctrl+N new game") << QKeySequence(Qt::CTRL | Qt::Key_N) << 1 << false;
-    QTest::newRow("Ctrl+L next level") << QKeySequence(Qt::CTRL | Qt::Key_L) << 2 << false;
-    QTest::newRow("P pauses") << QKeySequence(Qt::Key_P) << 1 << true;
-    QTest::newRow("Pause pauses") << QKeySequence(Qt::Key_Pause) << 1 << true;
+    QTest::addColumn<int>("tilesAfter");
+    // Played on level 1 to the end: a new game starts over there, the next level goes on to 2, both covering the
+    // picture again; a pause leaves the board as it was.
+    QTest::newRow("Ctrl+N new game") << QKeySequence(Qt::CTRL | Qt::Key_N) << 1 << false << game::TileCount;
+    QTest::newRow("Ctrl+L next level") << QKeySequence(Qt::CTRL | Qt::Key_L) << 2 << false << game::TileCount;
+    QTest::newRow("P pauses") << QKeySequence(Qt::Key_P) << 1 << true << 0;
+    QTest::newRow("Pause pauses") << QKeySequence(Qt::Key_Pause) << 1 << true << 0;
 }
 
 void KeyboardTest::shortcutsRunTheirCommands()
@@ -321,15 +324,14 @@ void KeyboardTest::shortcutsRunTheirCommands()
     QFETCH(QKeySequence, keys);
     QFETCH(int, levelAfter);
     QFETCH(bool, pausedAfter);
+    QFETCH(int, tilesAfter);
     Form2->Button1->click();
+    uncoverPicture();
     QVERIFY(activate(*Form1));
-    Form1->tileButton(1)->click();
-    Form1->rules().LevelWon = true;
     QTest::keySequence(Form1->windowHandle(), keys);
-    QCOMPARE(Form1->rules().Level, levelAfter);
+    QCOMPARE(Form1->rules().level(), levelAfter);
     QCOMPARE(Form1->rules().isPaused(), pausedAfter);
-    // A new game or level covers the picture again; a pause leaves the board as it was.
-    QCOMPARE(shownTiles(), pausedAfter ? game::TileCount - 1 : game::TileCount);
+    QCOMPARE(shownTiles(), tilesAfter);
 }
 
 WIDGET_TEST_MAIN(KeyboardTest)
