@@ -24,7 +24,7 @@ QString describedWith(const QString& place, const QString& news)
 }  // namespace
 
 BoardFocus::BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles)
-    : QObject(&window), window_(window), tiles_(tiles)
+    : QObject(&window), window_(window), tiles_(tiles.begin(), tiles.end())
 {
     for (QPushButton* tile : tiles_)
         places_.push_back(tile->accessibleDescription());

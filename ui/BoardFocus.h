@@ -43,7 +43,8 @@ private:
     void describe(QPushButton& tile, const QString& news);
 
     QMainWindow& window_;
-    std::span<QPushButton* const> tiles_;
+    // A copy: the window's own list is gone before this object, while the tiles may still report focus changes.
+    std::vector<QPushButton*> tiles_;
     std::vector<QString> places_;  // parallel to tiles_
     int openMenus_ = 0;
     // The tile a screen reader last heard as focused, and the number it heard.
