@@ -89,11 +89,11 @@ unscaled=$(size)
 echo "ok: the main menu unscaled is $unscaled"
 
 start_game -- --fulscreen
-said_one_line "an unknown option" "„--fulscreen“"
+said_one_line "an unknown option" '„--fulscreen“'
 
 # Qt takes its own options, of the X window system among them, and leaves only the unknown one.
 start_game -- -style fusion -name kachlikovna-test --bogus -geometry +20+30
-said_one_line "Qt's options beside an unknown one" "„--bogus“"
+said_one_line "Qt's options beside an unknown one" '„--bogus“'
 grep -qE "fusion|style|geometry|kachlikovna-test" "$work/program.log" && fail "Qt's options were named unknown"
 grep -q "Absolute upper-left X: *20$" "$work/geometry" || fail "-geometry +20+30 was not followed: $(cat "$work/geometry")"
 grep -q "Absolute upper-left Y: *30$" "$work/geometry" || fail "-geometry +20+30 was not followed: $(cat "$work/geometry")"
@@ -102,7 +102,7 @@ echo "ok: -style, -name and -geometry are Qt's, and -geometry is followed"
 # Values of QT_SCALE_FACTOR that made no window, or one too small to see.
 for scale in 0 -0 nan inf 1e9 -1 0.01 velký; do
   start_game QT_SCALE_FACTOR="$scale"
-  said_one_line "QT_SCALE_FACTOR=$scale" "QT_SCALE_FACTOR" "„$scale“"
+  said_one_line "QT_SCALE_FACTOR=$scale" "QT_SCALE_FACTOR" '„'"$scale"'“'
   [ "$(size)" = "$unscaled" ] || fail "QT_SCALE_FACTOR=$scale: the main menu is $(size), not $unscaled"
 done
 

@@ -52,7 +52,7 @@ expect_plain_failure "Wayland chosen on the command line, no socket" "wayland-go
   -- --platform wayland
 expect_plain_failure "two window systems chosen, neither answering" "$silent" QT_QPA_PLATFORM="wayland;xcb" \
   DISPLAY="$silent" WAYLAND_DISPLAY=wayland-gone
-expect_plain_failure "an empty -platform beside an X display" "-platform „“" DISPLAY="$silent" -- -platform ""
+expect_plain_failure "an empty -platform beside an X display" '-platform „“' DISPLAY="$silent" -- -platform ""
 grep -qF -- "$silent" "$work/out" && fail "an empty -platform blames the X display: $(cat "$work/out")"
 expect_plain_failure "a 10 kB DISPLAY" "yyyyyyyyyy…" DISPLAY="$(printf 'y%.0s' $(seq 10000))"
 # The longest single argument Linux passes on.
