@@ -37,20 +37,20 @@ QString usage()
 {
     const QLocale czech(QLocale::Czech);
     return QStringLiteral(
-               "Použití: kachlikovna [VOLBA…]\n"
+               "Použití: %1 [VOLBA…]\n"
                "Odkryjte obrázek skrytý pod očíslovanými kachlíky.\n"
                "\n"
                "  -h, --help     vypíše tuto nápovědu a skončí\n"
                "  --version      vypíše verzi a skončí\n"
                "\n"
                "Platí i volby Qt, například -platform, -display, -style a -geometry.\n"
-               "Větší okna dá proměnná QT_SCALE_FACTOR, číslo od %1 do %2, například\n"
-               "QT_SCALE_FACTOR=1,5 kachlikovna\n")
-        .arg(czech.toString(SmallestScale), czech.toString(LargestScale));
+               "Velikost oken mění proměnná QT_SCALE_FACTOR, číslo od %2 do %3, například\n"
+               "QT_SCALE_FACTOR=1,5 %1\n")
+        .arg(QLatin1String(ProgramName), czech.toString(SmallestScale), czech.toString(LargestScale));
 }
 
 // The version as packagers read it: the program's name and the project's version, set by the build.
-QString version() { return QStringLiteral("kachlikovna " KACHLIKOVNA_VERSION "\n"); }
+QString version() { return QLatin1String(ProgramName) + QStringLiteral(" " KACHLIKOVNA_VERSION "\n"); }
 
 // Standard output may be a closed pipe or a full disk: the answer counts only once it is written.
 int print(const QString& text)
@@ -88,8 +88,8 @@ QString unknownOptionsLine(const QStringList& options)
         named.append(quoted(option));
     if (options.size() > NamedOptions)
         named.append(QStringLiteral("… (celkem %1)").arg(options.size()));
-    const QString list = named.join(QStringLiteral(", "));
-    if (options.size() == 1)
-        return QStringLiteral("hra přeskakuje neznámou volbu %1 (seznam voleb vypíše kachlikovna --help)").arg(list);
-    return QStringLiteral("hra přeskakuje neznámé volby %1 (seznam voleb vypíše kachlikovna --help)").arg(list);
+    const QString line = options.size() == 1
+                             ? QStringLiteral("hra přeskakuje neznámou volbu %1 (seznam voleb vypíše %2 --help)")
+                             : QStringLiteral("hra přeskakuje neznámé volby %1 (seznam voleb vypíše %2 --help)");
+    return line.arg(named.join(QStringLiteral(", ")), QLatin1String(ProgramName));
 }

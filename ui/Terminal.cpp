@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr char ProgramName[] = "kachlikovna";
-
 // Long enough for any display name, window system or number a player types; a value longer than this was not typed.
 constexpr int QuotedLength = 60;
 
@@ -27,12 +25,7 @@ void withoutFontScriptWarnings(QtMsgType type, const QMessageLogContext& context
         earlierMessages(type, context, message);
 }
 
-}  // namespace
-
-void say(const QString& line) { std::fprintf(stderr, "%s: %s\n", ProgramName, qPrintable(line)); }
-
-QString quoted(const QString& value) { return u'„' + shortened(value, QuotedLength) + u'“'; }
-
+// At most `length` characters of `value`, the last an ellipsis where it is cut.
 QString shortened(const QString& value, int length)
 {
     QString shown = value;
@@ -48,6 +41,12 @@ QString shortened(const QString& value, int length)
             character = QChar::ReplacementCharacter;
     return shown;
 }
+
+}  // namespace
+
+void say(const QString& line) { std::fprintf(stderr, "%s: %s\n", ProgramName, qPrintable(line)); }
+
+QString quoted(const QString& value) { return u'„' + shortened(value, QuotedLength) + u'“'; }
 
 void leaveOutFontScriptWarnings()
 {

@@ -4,15 +4,15 @@
 
 #include <QString>
 
-// One line on standard error, "kachlikovna: " and the text.
+// The name the program is started by, which opens each of its lines.
+inline constexpr char ProgramName[] = "kachlikovna";
+
+// One line on standard error, the program's name and the text.
 void say(const QString& line);
 
-// A value the player gave, in Czech quotes, cut to a readable length and kept on one line.
+// A value the player gave, in Czech quotes, cut to a readable length with an ellipsis marking the cut, and kept on
+// one line: control characters, a line break among them, are shown as a replacement mark.
 QString quoted(const QString& value);
-
-// At most `length` characters of `value`, an ellipsis marking a cut; control characters, a line break among them,
-// shown as a replacement mark.
-QString shortened(const QString& value, int length);
 
 // From here to the end of the run, Qt's warning that a font lacks a script's OpenType tables is left out: the font
 // chooser gives it for nearly every face and script it shows, hundreds of lines that tell a player nothing. Every
