@@ -142,11 +142,13 @@ void TerminalTest::fontChooserLeavesOutOnlyScriptWarnings()
     qInstallMessageHandler(nullptr);
 
     const qsizetype scriptWarnings = std::count_if(messagesFromQt.cbegin(), messagesFromQt.cend(), isFontScriptWarning);
-    QVERIFY2(scriptWarnings > 0, "browsing the scripts no longer makes Qt warn: nothing here to leave out");
     QVERIFY2(std::none_of(messagesShown.cbegin(), messagesShown.cend(), isFontScriptWarning),
              qPrintable(messagesShown.join(u'\n')));
     QCOMPARE(messagesShown.size(), messagesFromQt.size() - scriptWarnings);
     QCOMPARE(messagesShown.last(), QStringLiteral("a warning of another kind"));
+    // Fonts with every script's tables, as a large font collection may have, give Qt nothing to warn of.
+    if (scriptWarnings == 0)
+        QSKIP("the installed fonts gave no script warning to leave out");
 }
 
 WIDGET_TEST_MAIN(TerminalTest)
