@@ -12,11 +12,13 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -47,14 +49,23 @@ QRect wholePixelsInside(const QRectF& design, qreal scale)
     return {topLeft, bottomRight};
 }
 
-// The first pixel of `shown` that `expected` rejects, or nothing.
-std::optional<QString> firstRejected(const QImage& shown, const std::function<bool(QPoint, QRgb)>& expected)
+// The first pixel of `shown` within `area` that `expected` rejects, or nothing.
+std::optional<QString> firstRejected(const QImage& shown, const QRect& area,
+                                     const std::function<bool(QPoint, QRgb)>& expected)
 {
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
             if (!expected({x, y}, shown.pixel(x, y)))
                 return QStringLiteral("(%1, %2) is #%3").arg(x).arg(y).arg(shown.pixel(x, y), 8, 16, QChar(u'0'));
     return std::nullopt;
+}
+
+// The image with `area`, in its own pixels, blanked: what lies around the area.
+QImage around(QImage image, const QRect& area)
+{
+    image.setDevicePixelRatio(1);
+    QPainter(&image).fillRect(area, Qt::black);
+    return image;
 }
 
 }  // namespace
@@ -85,8 +96,7 @@ void DesktopScaleTest::init()
 void DesktopScaleTest::everyWindowAtTheDesktopScale()
 {
     // Each window takes the scale of the desktop it opens on, with its designed controls in view as they are.
-    for (Form* window : {static_cast<Form*>(Form1), static_cast<Form*>(Form2), static_cast<Form*>(Form3),
-                         static_cast<Form*>(Form4)}) {
+    for (Form* window : std::initializer_list<Form*>{Form1, Form2, Form3, Form4}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->devicePixelRatioF(), expectedScale());
@@ -106,7 +116,8 @@ void DesktopScaleTest::picturePixelsAreWholeSquares()
     const int side = int(scale);
     PictureBox* control = Form1->picture(CoveringPicture);
     const QImage source = QImage(QStringLiteral(":/picture%1.jpg").arg(CoveringPicture)).convertToFormat(QImage::Format_RGB32);
-    const auto unsharp = firstRejected(grabbed(control), [&](QPoint device, QRgb colour) {
+    const QImage shown = grabbed(control);
+    const auto unsharp = firstRejected(shown, shown.rect(), [&](QPoint device, QRgb colour) {
         return colour == source.pixel(QPoint(device.x() / side, device.y() / side) - PictureCorner);
     });
     QVERIFY2(!unsharp, qPrintable(unsharp.value_or(QString())));
@@ -117,7 +128,7 @@ void DesktopScaleTest::coveredBoardHidesThePicture()
     // With every tile on the board, not one pixel of the picture shows between or beside them.
     const QImage withoutPicture = boardShowing(true, false);
     const QImage covered = boardShowing(true, true);
-    const auto leak = firstRejected(covered, [&](QPoint device, QRgb colour) {
+    const auto leak = firstRejected(covered, covered.rect(), [&](QPoint device, QRgb colour) {
         return colour == withoutPicture.pixel(device);
     });
     QVERIFY2(!leak, qPrintable(leak.value_or(QString())));
@@ -143,11 +154,11 @@ void DesktopScaleTest::uncoveredTileShowsItsSquare()
     const QRect square = Form1->tileButton(tile)->geometry();
     const QRect inside = wholePixelsInside(QRectF(square).adjusted(1, 1, -1, -1), scale);
     const QRect touched = QRectF(QPointF(square.topLeft()) * scale, QSizeF(square.size()) * scale).toAlignedRect();
-    const auto wrong = firstRejected(grabbed(Form1->client()), [&](QPoint device, QRgb colour) {
+    const QImage shown = grabbed(Form1->client());
+    QVERIFY2(around(shown, touched) == around(covered, touched), "the board changed beyond the tile's square");
+    const auto wrong = firstRejected(shown, touched, [&](QPoint device, QRgb colour) {
         if (inside.contains(device))
             return colour == picture.pixel(device);
-        if (!touched.contains(device))
-            return colour == covered.pixel(device);
         return colour == picture.pixel(device) || colour == covered.pixel(device);
     });
     QVERIFY2(!wrong, qPrintable(wrong.value_or(QString())));
