@@ -63,8 +63,10 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
     run_tests "$build"
     configure_and_build_sanitized
-    # Any sanitizer report ends its test with a failure.
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    # Any sanitizer report ends its test with a failure, and with status 23, which the game never ends with: a
+    # report cannot pass for the status 1 of a test that expects the game to fail (a lost X server).
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=23 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
       LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt:print_suppressions=0" \
       run_tests "$sanitized" --label-exclude no-sanitizer
     ;;
