@@ -65,7 +65,11 @@ case "${1:-}" in
     configure_and_build_sanitized
     # Any sanitizer report ends its test with a failure, and with status 23, which the game never ends with: a
     # report cannot pass for the status 1 of a test that expects the game to fail (a lost X server).
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=23 \
+    # LeakSanitizer is kept from guessing the size of the TLS blocks of libraries loaded at run time: whenever a
+    # block starts 16 bytes into a page it reads AddressSanitizer's chunk header as that size, and its tracer then
+    # crashes on the bogus range. Those blocks stay in the leak check: the dynamic linker allocates them, and
+    # LeakSanitizer scans whatever the linker allocates.
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=23:intercept_tls_get_addr=0 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
       LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt:print_suppressions=0" \
       run_tests "$sanitized" --label-exclude no-sanitizer
