@@ -47,9 +47,13 @@ void loseBlock()
 
 int main(int argc, char **argv)
 {
-    void *keeper = argc > 1 ? dlopen(argv[1], RTLD_NOW) : nullptr;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: leak_check_probe KEEPER_LIBRARY [lose]\n");
+        return 2;
+    }
+    void *keeper = dlopen(argv[1], RTLD_NOW);
     if (!keeper) {
-        std::fprintf(stderr, "usage: leak_check_probe KEEPER_LIBRARY [lose]: %s\n", dlerror());
+        std::fprintf(stderr, "leak_check_probe: %s\n", dlerror());
         return 2;
     }
     auto keepBlock = reinterpret_cast<KeepBlock>(dlsym(keeper, "keepBlock"));
