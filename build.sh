@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build="$here/build"
 sanitized="$here/build-sanitize"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# The sanitized tests also check every index into a standard container where it is taken.
+checked_indexing="-D_GLIBCXX_ASSERTIONS"
 jobs=$(nproc)
 
 # Debian packages the build and the game need.
@@ -37,8 +39,8 @@ configure_and_build() {
 }
 
 configure_and_build_sanitized() {
-  [ -f "$sanitized/CMakeCache.txt" ] || cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+  cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitizers $checked_indexing" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
   cmake --build "$sanitized" -j "$jobs"
 }
 
