@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build="$here/build"
 sanitized="$here/build-sanitize"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# The sanitized tests also check every index into a standard container where it is taken.
+checked_indexing="-D_GLIBCXX_ASSERTIONS"
 jobs=$(nproc)
 
 # Debian packages the build and the game need.
@@ -18,10 +20,11 @@ game_packages=(
   qt6-base-dev qt6-wayland qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
-# And what the tests need besides: the X server and clicker, validators, lintian and the screen reader's bus.
+# And what the tests need besides: the X server and clicker, the desktops' compositors and settings daemon,
+# validators, lintian and the screen reader's bus.
 test_packages=(
   libgtest-dev libxcb1-dev
-  xvfb xauth xdotool x11-utils weston xwayland
+  xvfb xauth xdotool x11-utils x11-xserver-utils weston xwayland mutter xsettingsd libglib2.0-bin
   desktop-file-utils appstream lintian dpkg-dev file
   python3-pyatspi at-spi2-core dbus
 )
@@ -36,8 +39,8 @@ configure_and_build() {
 }
 
 configure_and_build_sanitized() {
-  [ -f "$sanitized/CMakeCache.txt" ] || cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+  cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitizers $checked_indexing" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
   cmake --build "$sanitized" -j "$jobs"
 }
 
@@ -62,8 +65,14 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
     run_tests "$build"
     configure_and_build_sanitized
-    # Any sanitizer report ends its test with a failure.
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    # Any sanitizer report ends its test with a failure, and with status 23, which the game never ends with: a
+    # report cannot pass for the status 1 of a test that expects the game to fail (a lost X server).
+    # LeakSanitizer is kept from guessing the size of the TLS blocks of libraries loaded at run time: whenever a
+    # block starts 16 bytes into a page it reads AddressSanitizer's chunk header as that size, and its tracer then
+    # crashes on the bogus range. Those blocks stay in the leak check: the dynamic linker allocates them, and
+    # LeakSanitizer scans whatever the linker allocates.
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=23:intercept_tls_get_addr=0 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
       LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt:print_suppressions=0" \
       run_tests "$sanitized" --label-exclude no-sanitizer
     ;;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the whole program sets up once: device pixels, Czech for Qt's own texts, the design's font faces, and
+// What the whole program sets up once: the desktop's scale, Czech for Qt's own texts, the design's font faces, and
 // how the picture controls present themselves to a screen reader.
 #pragma once
 
@@ -8,8 +8,8 @@
 
 class QApplication;
 
-// Before the QApplication exists: design pixels are device pixels, no automatic scaling unless the player set
-// one.
+// Before the QApplication exists: design pixels are the desktop's logical pixels, scaled in whole steps, unless
+// the player chose a scale.
 void prepareDisplay();
 
 // After it exists: Qt's dialogs and buttons speak Czech, the design's faces map to installed ones, and the

@@ -2,27 +2,27 @@
 // Which display the game opens, chosen before Qt starts, and one plain line when there is none to open.
 #include "ui/Display.h"
 
+#include "ui/Terminal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr char ProgramName[] = "kachlikovna";
-
 QString environment(const char* name) { return qEnvironmentVariable(name); }
 
 // The value after `option` on the command line as Qt reads its own options: with one dash or two, the last one
-// given counts.
-QString optionValue(int argc, char* argv[], const char* option)
+// given counts, and an empty one counts too.
+std::optional<QString> optionValue(int argc, char* argv[], const char* option)
 {
-    QString value;
+    std::optional<QString> value;
     for (int i = 1; i + 1 < argc; ++i) {
         const char* given = argv[i];
         if (given[0] == '-' && given[1] == '-')
@@ -33,12 +33,10 @@ QString optionValue(int argc, char* argv[], const char* option)
     return value;
 }
 
-void say(const QString& line) { std::fprintf(stderr, "%s: %s\n", ProgramName, qPrintable(line)); }
-
-QString quoted(const QString& name) { return u'„' + name + u'“'; }
-
-// The window systems Qt is to try in turn, and the displays they would open.
+// The window systems Qt is to try in turn, how the player named them ("-platform " or "QT_QPA_PLATFORM="), and
+// the displays they would open.
 QString platforms;
+QString platformsNamedBy;
 QString xDisplay;
 QString waylandDisplay;
 
@@ -57,6 +55,8 @@ QString unopened()
         else
             missing.append(QStringLiteral("okenní systém ") + quoted(platform));
     }
+    if (missing.isEmpty())
+        return platformsNamedBy + quoted(platforms) + QStringLiteral(" neuvádí žádný okenní systém");
     return QStringLiteral("nelze otevřít ") + missing.join(QStringLiteral(" ani "));
 }
 
@@ -86,14 +86,15 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 bool chooseDisplay(int argc, char* argv[])
 {
-    xDisplay = optionValue(argc, argv, "-display");
+    xDisplay = optionValue(argc, argv, "-display").value_or(QString());
     if (xDisplay.isEmpty())
         xDisplay = environment("DISPLAY");
     waylandDisplay = environment("WAYLAND_DISPLAY");
-    platforms = optionValue(argc, argv, "-platform");
-    if (platforms.isEmpty())
-        platforms = environment("QT_QPA_PLATFORM");
-    if (platforms.isEmpty()) {
+    const std::optional<QString> platformOption = optionValue(argc, argv, "-platform");
+    platformsNamedBy = platformOption ? QStringLiteral("-platform ") : QStringLiteral("QT_QPA_PLATFORM=");
+    platforms = platformOption.value_or(environment("QT_QPA_PLATFORM"));
+    // Qt passes over an empty QT_QPA_PLATFORM, but takes an empty -platform for the player's choice.
+    if (!platformOption && platforms.isEmpty()) {
         // An X server first, XWayland included, so that the windows open at their designed places in the desktop's
         // own frames; Wayland alone only where no X server answers.
         QStringList tried;

@@ -8,13 +8,20 @@
 
 namespace {
 
-// The frame runs along the tile's outermost pixels, so that the pixel row two neighbours share is frame in both.
-void drawFrame(QPainter& painter, const QRect& tile, const QColor& face)
+// A ring one pixel wide along the inside of `outer`. Filled rather than stroked, a design pixel stays whole at any
+// scale: a stroke lies half a design pixel off the grid once the pixel is two screen pixels wide.
+void fillRing(QPainter& painter, const QRect& outer, const QColor& colour)
 {
-    painter.setPen(face.darker(140));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(tile.adjusted(0, 0, -1, -1));
+    const int width = outer.width();
+    const int height = outer.height();
+    painter.fillRect(QRect(outer.left(), outer.top(), width, 1), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom(), width, 1), colour);
+    painter.fillRect(QRect(outer.left(), outer.top() + 1, 1, height - 2), colour);
+    painter.fillRect(QRect(outer.right(), outer.top() + 1, 1, height - 2), colour);
 }
+
+// The frame runs along the tile's outermost pixels, so that the pixel row two neighbours share is frame in both.
+void drawFrame(QPainter& painter, const QRect& tile, const QColor& face) { fillRing(painter, tile, face.darker(140)); }
 
 // Raised, the face lightens toward the top as the style's buttons do; pressed, it sinks to one darker shade.
 void drawFace(QPainter& painter, const QRect& tile, const QColor& face, bool pressed)
@@ -33,11 +40,8 @@ void drawFace(QPainter& painter, const QRect& tile, const QColor& face, bool pre
 // are.
 void drawFocus(QPainter& painter, const QRect& tile, const QColor& highlight)
 {
-    painter.setPen(highlight);
-    painter.setBrush(Qt::NoBrush);
-    const QRect frame = tile.adjusted(0, 0, -1, -1);
-    painter.drawRect(frame.adjusted(1, 1, -1, -1));
-    painter.drawRect(frame.adjusted(2, 2, -2, -2));
+    fillRing(painter, tile.adjusted(1, 1, -1, -1), highlight);
+    fillRing(painter, tile.adjusted(2, 2, -2, -2), highlight);
 }
 
 }  // namespace

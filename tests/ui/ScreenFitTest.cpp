@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,6 +47,15 @@ void checkWithinReach(Form& window, const QRect& designedFrame)
     scrollArea->verticalScrollBar()->setValue(0);
 }
 
+// An empty value stands for a variable the player did not set.
+void setOrUnset(const char* variable, const QByteArray& value)
+{
+    if (value.isEmpty())
+        qunsetenv(variable);
+    else
+        qputenv(variable, value);
+}
+
 void checkDialogWithinReach(QWidget& dialog)
 {
     QVERIFY2(available().contains(dialog.frameGeometry()), qPrintable(dialog.windowTitle()));
@@ -58,6 +68,7 @@ class ScreenFitTest : public QObject {
 private slots:
     void frameOnScreenMovesAndShrinksOnlyAsNeeded_data();
     void frameOnScreenMovesAndShrinksOnlyAsNeeded();
+    void playerScalingIsKept_data();
     void playerScalingIsKept();
 
     void init() { createWindows(); }
@@ -93,17 +104,35 @@ void ScreenFitTest::frameOnScreenMovesAndShrinksOnlyAsNeeded()
     QCOMPARE(frameOnScreen(designed, available), placed);
 }
 
+void ScreenFitTest::playerScalingIsKept_data()
+{
+    QTest::addColumn<QByteArray>("enabled");
+    QTest::addColumn<QByteArray>("factor");
+    QTest::addColumn<QByteArray>("enabledAfter");
+    QTest::newRow("nothing set: the desktop's scale") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("player's factor: in place of the desktop's") << QByteArray() << QByteArray("1.5") << QByteArray("0");
+    QTest::newRow("player turned scaling off") << QByteArray("0") << QByteArray() << QByteArray("0");
+    QTest::newRow("player's factor on the desktop's") << QByteArray("1") << QByteArray("1.5") << QByteArray("1");
+}
+
 void ScreenFitTest::playerScalingIsKept()
 {
-    // One design pixel per screen pixel, unless the player has said otherwise.
-    const QByteArray before = qgetenv("QT_ENABLE_HIGHDPI_SCALING");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    // The desktop's scale is followed unless the player says otherwise; a factor of the player's own replaces it
+    // unless the player also asked for the desktop's scale.
+    QFETCH(QByteArray, enabled);
+    QFETCH(QByteArray, factor);
+    QFETCH(QByteArray, enabledAfter);
+    const QByteArray enabledBefore = qgetenv("QT_ENABLE_HIGHDPI_SCALING");
+    const QByteArray factorBefore = qgetenv("QT_SCALE_FACTOR");
+    const auto restore = qScopeGuard([&] {
+        setOrUnset("QT_ENABLE_HIGHDPI_SCALING", enabledBefore);
+        setOrUnset("QT_SCALE_FACTOR", factorBefore);
+    });
+    setOrUnset("QT_ENABLE_HIGHDPI_SCALING", enabled);
+    setOrUnset("QT_SCALE_FACTOR", factor);
     prepareDisplay();
-    QCOMPARE(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), QByteArray("1"));
-    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
-    prepareDisplay();
-    QCOMPARE(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), QByteArray("0"));
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", before);
+    QCOMPARE(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), enabledAfter);
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
 }
 
 void ScreenFitTest::everyWindowWithinReach()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built game where there is no display to open: none set, an X display that does not answer, a Wayland socket
-# that is not there. Each run ends with status 1 and one plain line naming the display, never an abort. Then the
+# that is not there, an empty or endless window system. Each run ends with status 1 and one plain line of readable
+# length naming the display or the window system, never an abort. Then the
 # X server goes away under a running game: the program ends with status 1 and says the connection broke. And
 # "./build.sh run" without a display says so before it installs or builds anything.
 #   display_test.sh PROGRAM BUILD_SCRIPT
@@ -23,7 +24,7 @@ unused_display() {
 }
 
 # expect_plain_failure WHAT WORD [VAR=value…] [-- PROGRAM_OPTION…]: the program, with only the given display
-# variables and options, fails with status 1 and one line that contains WORD.
+# variables and options, fails with status 1 and one line, of at most 200 bytes, that contains WORD.
 expect_plain_failure() {
   local what=$1 word=$2 status=0 variables=()
   shift 2
@@ -36,6 +37,7 @@ expect_plain_failure() {
     "${variables[@]}" "$program" "$@" >"$work/out" 2>&1 </dev/null || status=$?
   [ "$status" -eq 1 ] || fail "$what: status $status instead of 1; it said: $(cat "$work/out")"
   [ "$(wc -l <"$work/out")" -eq 1 ] || fail "$what: not one line but: $(cat "$work/out")"
+  [ "$(wc -c <"$work/out")" -le 200 ] || fail "$what: a line of $(wc -c <"$work/out") bytes: $(cat "$work/out")"
   grep -qF -- "$word" "$work/out" || fail "$what: the line does not name $word: $(cat "$work/out")"
   echo "ok: $what: $(cat "$work/out")"
 }
@@ -50,6 +52,11 @@ expect_plain_failure "Wayland chosen on the command line, no socket" "wayland-go
   -- --platform wayland
 expect_plain_failure "two window systems chosen, neither answering" "$silent" QT_QPA_PLATFORM="wayland;xcb" \
   DISPLAY="$silent" WAYLAND_DISPLAY=wayland-gone
+expect_plain_failure "an empty -platform beside an X display" '-platform „“' DISPLAY="$silent" -- -platform ""
+grep -qF -- "$silent" "$work/out" && fail "an empty -platform blames the X display: $(cat "$work/out")"
+expect_plain_failure "a 10 kB DISPLAY" "yyyyyyyyyy…" DISPLAY="$(printf 'y%.0s' $(seq 10000))"
+# The longest single argument Linux passes on.
+expect_plain_failure "a 128 KiB -platform" "xxxxxxxxxx…" -- -platform "$(head -c 131071 /dev/zero | tr '\0' x)"
 
 status=0
 timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build_script" run >"$work/out" 2>&1 || status=$?

@@ -4,7 +4,10 @@
 # as a window manager's close button would, and expects the program to end with status 0. Each window must open
 # where expected on that screen: at its designed place on a screen with room for it, within the screen otherwise.
 #   launch_test.sh PROGRAM CLOSE_WINDOW [SCREEN SCALE MAIN_MENU_AT GAME_AT]
-# SCREEN is Xvfb's, as 800x600x24; SCALE the player's QT_SCALE_FACTOR; the places are "x,y wxh" in screen pixels.
+# SCREEN is Xvfb's, as 800x600x24; SCALE the player's QT_SCALE_FACTOR (1: none set); the places are "x,y wxh" in
+# screen pixels. The desktop's dpi is announced as desktops do, when XFT_DPI is set in the environment: in the X
+# resources through xrdb, or, with XSETTINGS=1, by an XSETTINGS daemon as GNOME's settings daemon does (skipped
+# with status 77 where the tool is not installed).
 set -euo pipefail
 
 program=$1
@@ -39,8 +42,32 @@ placement() {
                            /Width:/ {w=$2} /Height:/ {h=$2} END {print x "," y " " w "x" h}'
 }
 
+# GNOME's settings daemon announces the dpi in 1024ths of a dot per inch, beside its window scale, which Qt does
+# not read.
+announce_dpi() {
+  if [ "${XSETTINGS:-0}" = 1 ]; then
+    printf 'Xft/DPI %d\nGdk/WindowScalingFactor %d\n' $((XFT_DPI * 1024)) $((XFT_DPI / 96)) >"$work/xsettingsd.conf"
+    xsettingsd -c "$work/xsettingsd.conf" >"$work/xsettingsd.log" 2>&1 &
+    started+=($!)
+    wait_until grep -q "Took ownership" "$work/xsettingsd.log" || fail "xsettingsd did not start: $(cat "$work/xsettingsd.log")"
+  else
+    echo "Xft.dpi: $XFT_DPI" | xrdb -merge
+  fi
+}
+
+if [ -n "${XFT_DPI:-}" ]; then
+  if [ "${XSETTINGS:-0}" = 1 ] && ! command -v xsettingsd >/dev/null; then
+    echo "SKIP: announcing the dpi over XSETTINGS needs xsettingsd (Debian package xsettingsd)"
+    exit 77
+  elif [ "${XSETTINGS:-0}" != 1 ] && ! command -v xrdb >/dev/null; then
+    echo "SKIP: announcing the dpi in the X resources needs xrdb (Debian package x11-xserver-utils)"
+    exit 77
+  fi
+fi
 start_display
-export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+[ -z "${XFT_DPI:-}" ] || announce_dpi
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+[ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -51,8 +78,9 @@ main_menu=$(shown_window "Hlavní menu")
 [ "$(placement "$main_menu")" = "$main_menu_at" ] || fail "main menu at $(placement "$main_menu")"
 window_gone "Kachlíkovna" || fail "the game window is shown before Start"
 
-# "Start" is the button at (112, 32), 121 × 41, of the main menu's client area.
-read -r start_x start_y < <(awk -v s="$scale" 'BEGIN {print int(172 * s), int(52 * s)}')
+# "Start" is the button at (112, 32), 121 × 41, of the main menu's client area, which is 355 pixels wide as
+# designed: the window's width tells the scale it took.
+read -r start_x start_y < <(placement "$main_menu" | awk -F'[ x]' '{s = $2 / 355; print int(172 * s), int(52 * s)}')
 xdotool mousemove --window "$main_menu" "$start_x" "$start_y" click 1
 wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window"
 wait_until window_gone "Hlavní menu" || fail "Start did not hide the main menu"

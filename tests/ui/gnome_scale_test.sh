@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the built game through XWayland under GNOME's own compositor, mutter, on a 3840 × 2160 screen without a
+# monitor, at 100 % and at 200 %, with the dpi announced as GNOME's settings daemon announces it. At each scale the
+# windows' client areas are their designed sizes times the scale and, with mutter's title bar, make up the designed
+# outer sizes, so that the About window's OK lies inside it. Skips (status 77) naming what is missing.
+#   gnome_scale_test.sh PROGRAM SCALE      SCALE is GNOME's whole scale: 1 or 2
+set -euo pipefail
+
+skip() {
+  echo "skipped: $1"
+  exit 77
+}
+
+if [ "${1:-}" != --on-own-bus ]; then
+  for tool in mutter:mutter xsettingsd:xsettingsd xrdb:x11-xserver-utils xdotool:xdotool xwininfo:x11-utils \
+    xprop:x11-utils gdbus:libglib2.0-bin dbus-run-session:dbus; do
+    command -v "${tool%%:*}" >/dev/null || skip "${tool%%:*} is missing; install it with: apt-get install ${tool#*:}"
+  done
+  # mutter asks the session bus for its display settings, so it gets a bus of its own that ends with the test.
+  exec dbus-run-session -- "$0" --on-own-bus "$@"
+fi
+program=$2
+scale=$3
+
+# shellcheck source-path=SCRIPTDIR source=x-display.sh
+source "$(dirname "$0")/x-display.sh"
+
+# Mutter names its monitor-less screen so; the monitors.xml of the test's own configuration folder scales it.
+monitors_xml() {
+  cat <<XML
+<monitors version="2">
+  <configuration>
+    <logicalmonitor>
+      <x>0</x><y>0</y><scale>$1</scale><primary>yes</primary>
+      <monitor>
+        <monitorspec><connector>Meta-0</connector><vendor>MetaVendor</vendor><product>MetaVirtualMonitor</product><serial>0x00</serial></monitorspec>
+        <mode><width>3840</width><height>2160</height><rate>60.000</rate></mode>
+      </monitor>
+    </logicalmonitor>
+  </configuration>
+</monitors>
+XML
+}
+
+# Starts mutter at the scale, with XWayland, and points DISPLAY and XAUTHORITY at its X server.
+start_mutter() {
+  local scale=$1 log=$work/mutter-$1.log
+  export XDG_CONFIG_HOME=$work/config-$scale
+  mkdir -p "$XDG_CONFIG_HOME"
+  monitors_xml "$scale" >"$XDG_CONFIG_HOME/monitors.xml"
+  use_own_runtime_dir
+  mutter --headless --wayland --virtual-monitor 3840x2160 --wayland-display="scale-test-$scale" >"$log" 2>&1 &
+  started+=($!)
+  wait_until grep -q "Using public X11 display" "$log" || fail "mutter did not start: $(cat "$log")"
+  DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
+  XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+  export DISPLAY XAUTHORITY
+  gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
+    --method org.gnome.Mutter.DisplayConfig.GetCurrentState | grep -q "(0, 0, $scale.0, " ||
+    fail "mutter did not take the scale $scale from monitors.xml"
+}
+
+# As GNOME's settings daemon does: the dpi in the X resources and over XSETTINGS (in 1024ths), beside the window
+# scale, which Qt does not read.
+announce_scale() {
+  local dpi=$((96 * $1))
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  printf 'Xft/DPI %d\nGdk/WindowScalingFactor %d\n' $((dpi * 1024)) "$1" >"$work/xsettingsd-$1.conf"
+  xsettingsd -c "$work/xsettingsd-$1.conf" >"$work/xsettingsd-$1.log" 2>&1 &
+  started+=($!)
+  wait_until grep -q "Took ownership" "$work/xsettingsd-$1.log" || fail "xsettingsd did not start"
+}
+
+shown_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+window_shown() { [ -n "$(shown_window "$1")" ]; }
+
+# The client area's size as "wxh", and the height of the title bar mutter puts above it.
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+title_bar() { xprop -id "$1" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}'; }
+
+# expect_window TITLE WIDTH HEIGHT SCALE: the window's client area is WIDTH × SCALE wide, and with the title bar it
+# is HEIGHT × SCALE high, its designed outer size.
+expect_window() {
+  local window=$1 title=$2 width=$(($3 * $5)) height=$(($4 * $5)) size
+  size=$(client_size "$window")
+  [ "${size%x*}" -eq "$width" ] || fail "$title at scale $5 is ${size%x*} pixels wide, not $width"
+  [ $((${size#*x} + $(title_bar "$window"))) -eq "$height" ] ||
+    fail "$title at scale $5: client ${size#*x} and title bar $(title_bar "$window") pixels high, not $height"
+}
+
+play_at_scale() {
+  local scale=$1 menu game about
+  start_mutter "$scale"
+  announce_scale "$scale"
+  DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+  started+=($!)
+  wait_until window_shown "Hlavní menu" || fail "the main menu did not appear at scale $scale"
+  menu=$(shown_window "Hlavní menu")
+  expect_window "$menu" "the main menu" 355 368 "$scale"
+  # "Start" is the button at (112, 32), 121 × 41, of the main menu's client area.
+  xdotool mousemove --window "$menu" $((172 * scale)) $((52 * scale)) click 1
+  wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window at scale $scale"
+  game=$(shown_window "Kachlíkovna")
+  expect_window "$game" "the game window" 565 570 "$scale"
+  # "O programu" on the menu bar.
+  xdotool mousemove --window "$game" $((280 * scale)) $((10 * scale)) click 1
+  wait_until window_shown "Form4" || fail "O programu did not show the About window at scale $scale"
+  about=$(shown_window "Form4")
+  expect_window "$about" "the About window" 391 352 "$scale"
+  # Its OK reaches down to y 297 of the client area.
+  [ "$(client_size "$about" | cut -dx -f2)" -ge $((297 * scale)) ] || fail "the About window's OK is cut off"
+  echo "PASS: at scale $scale every window is its designed size times $scale"
+}
+
+play_at_scale "$scale"

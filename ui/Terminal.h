@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program says on the terminal: its own one-line messages in one voice, and Qt's less the one that floods.
+#pragma once
+
+#include <QString>
+
+// The name the program is started by, which opens each of its lines.
+inline constexpr char ProgramName[] = "kachlikovna";
+
+// One line on standard error, the program's name and the text.
+void say(const QString& line);
+
+// A value the player gave, in Czech quotes, cut to a readable length with an ellipsis marking the cut, and kept on
+// one line: control characters, a line break among them, are shown as a replacement mark.
+QString quoted(const QString& value);
+
+// From here to the end of the run, Qt's warning that a font lacks a script's OpenType tables is left out: the font
+// chooser gives it for nearly every face and script it shows, hundreds of lines that tell a player nothing. Every
+// other message goes on to the handler that was in place before.
+void leaveOutFontScriptWarnings();
