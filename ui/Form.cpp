@@ -74,6 +74,7 @@ void Form::showEvent(QShowEvent* event)
         fitClientToControls();
         enterRadioGroupsAtCheckedButton(*client_);
         placeOnScreen();
+        keepWithinScreen(*this, designedFrame_.size());
         placed_ = true;
     }
     QMainWindow::showEvent(event);
