@@ -2,6 +2,8 @@
 // The game window's colour chooser: Qt's colour dialog that opens at the colour last confirmed.
 #include "ui/ColorDialog.h"
 
+#include "ui/Form.h"
+
 ColorDialog::ColorDialog(QWidget* parent) : QColorDialog(parent)
 {
     // Qt's own dialog speaks Czech through its translation; a desktop's native one might not.
@@ -12,6 +14,7 @@ bool ColorDialog::execute()
 {
     // A cancelled visit may have left another colour showing.
     setCurrentColor(colour_);
+    openOverBlockedWindow(*this);
     if (exec() != Accepted)
         return false;
     colour_ = selectedColor();

@@ -2,6 +2,8 @@
 // The game window's widgets as the rules see them: tiles, pictures, menu marks and the message box.
 #include "ui/Controls.h"
 
+#include "ui/Form.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -46,6 +48,7 @@ void MessageBox::showMessage(const std::string& text)
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    openOverBlockedWindow(box);
     box.exec();
 }
 

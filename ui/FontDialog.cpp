@@ -2,6 +2,7 @@
 // The game window's font chooser: face, size and style from Qt's font list, with a text colour and a script.
 #include "ui/FontDialog.h"
 
+#include "ui/Form.h"
 #include "ui/FontStyleName.h"
 #include "ui/Keyboard.h"
 
@@ -197,6 +198,7 @@ bool FontDialog::execute()
     // The chooser opens at its first choice, the list of fonts, as the player reads it from the top.
     if (const QList<QLineEdit*> lines = listLines(*fontList_); !lines.isEmpty())
         lines.first()->focusProxy()->setFocus();
+    openOverBlockedWindow(*this);
     if (exec() != Accepted)
         return false;
     chosen_ = confirmed();

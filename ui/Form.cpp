@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScrollArea>
+#include <QWindow>
 
 namespace {
 
@@ -42,8 +43,23 @@ Form::Form(const QString& caption, QPoint position, QSize outerSize)
     move(frame_.topLeft());
 }
 
+void openOverBlockedWindow(QWidget& modal)
+{
+    // A window manager lets only a dialog belong to another window.
+    if (modal.windowType() == Qt::Window)
+        modal.setWindowFlag(Qt::Dialog);
+    QWidget* blocked = QApplication::activeWindow();
+    if (!blocked && modal.parentWidget())
+        blocked = modal.parentWidget()->window();
+    if (blocked == &modal || (blocked && !blocked->isVisible()))
+        blocked = nullptr;
+    modal.winId();
+    modal.windowHandle()->setTransientParent(blocked ? blocked->windowHandle() : nullptr);
+}
+
 void Form::showModal()
 {
+    openOverBlockedWindow(*this);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &Form::closed, &loop, &QEventLoop::quit);
