@@ -53,6 +53,7 @@ void openOverBlockedWindow(QWidget& modal)
         blocked = modal.parentWidget()->window();
     if (blocked == &modal || (blocked && !blocked->isVisible()))
         blocked = nullptr;
+    // The owner is handed to the window system when the window is mapped, through its native window.
     modal.winId();
     modal.windowHandle()->setTransientParent(blocked ? blocked->windowHandle() : nullptr);
 }

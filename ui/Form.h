@@ -14,6 +14,7 @@ class QScrollArea;
 // Readies `modal`, about to open modally, as a dialog of the window it blocks (the active one, else its parent's),
 // the way Qt's own dialogs belong to their parent: when it closes, the window system hands the activation back to
 // that window, so the player's first click there acts (Weston otherwise loses it). Every modal window opens so.
+// The price: Weston places a window that belongs to another one itself, not where the program asks.
 void openOverBlockedWindow(QWidget& modal);
 
 // Controls sit at design coordinates on client(); a window smaller than its controls scrolls, a larger one
