@@ -71,31 +71,44 @@ glide_and_click() {
   DISPLAY=$seat xdotool click 1
 }
 
-# close_then_click MODAL BEHIND OK_X OK_Y X Y SHOWN WHAT: OK of the modal window clicked, then at once (X, Y) of
-# the window behind, which must then show the window SHOWN.
-close_then_click() {
-  glide_and_click "$1" "$3" "$4"
-  wait_until window_gone "$1" || fail "$8: OK did not close \"$1\""
+# first_click_acts MODAL BEHIND X Y SHOWN|-GONE WHAT: with the modal window just closed, (X, Y) of the window
+# behind is clicked at once; the click must show the window SHOWN, or close the window GONE.
+first_click_acts() {
+  wait_until window_gone "$1" || fail "$6: \"$1\" did not close"
   sleep 0.2
-  glide_and_click "$2" "$5" "$6"
-  wait_until window_shown "$7" || fail "$8: the first click on \"$2\" after \"$1\" closed did not act"
+  glide_and_click "$2" "$3" "$4"
+  if [ "${5#-}" = "$5" ]; then
+    wait_until window_shown "$5"
+  else
+    wait_until window_gone "${5#-}"
+  fi || fail "$6: the first click on \"$2\" after \"$1\" closed did not act"
 }
+
+# Qt's colour chooser is titled in Czech where Qt's translations are installed.
+chooser="(Vybrat barvu|Select Color)"
 
 "$program" >"$work/program.log" 2>&1 &
 started+=($!)
 wait_until window_shown "Hlavní menu" || fail "the main menu did not show"
 sleep 1
 
-# Main menu: "Nastavení" at (112, 88) 121 × 41, "Start" at (112, 32); the settings' OK at (128, 328) 89 × 25.
+# Main menu: "Start" at (112, 32) 121 × 41, "Nastavení" at (112, 88). Settings: "Barva pozadí" at (72, 216)
+# 113 × 33, OK at (128, 328) 89 × 25. The chooser is closed by Escape.
 enter_and_click "Hlavní menu" 172 108
 wait_until window_shown "Nastavení" || fail "Nastavení did not show the settings"
 sleep 1
-close_then_click "Nastavení" "Hlavní menu" 172 340 172 52 "Kachlíkovna" "settings"
+glide_and_click "Nastavení" 128 232
+wait_until window_shown "$chooser" || fail "Barva pozadí did not show the colour chooser"
+sleep 1
+DISPLAY=$seat xdotool key Escape
+first_click_acts "$chooser" "Nastavení" 172 340 -"Nastavení" "colour chooser"
+first_click_acts "Nastavení" "Hlavní menu" 172 52 "Kachlíkovna" "settings"
 
 # The game window's "O programu" is the menu bar's last item; the About window's OK at (256, 272) 105 × 25.
 sleep 1
 enter_and_click "Kachlíkovna" 290 10
 wait_until window_shown "Form4" || fail "O programu did not show the About window"
 sleep 1
-close_then_click "Form4" "Kachlíkovna" 308 284 290 10 "Form4" "About"
-echo "PASS ($desktop): the first click after the settings and the About window closed acted"
+glide_and_click "Form4" 308 284
+first_click_acts "Form4" "Kachlíkovna" 290 10 "Form4" "About"
+echo "PASS ($desktop): the first click after the colour chooser, the settings and the About window closed acted"
