@@ -83,8 +83,10 @@ bool BoardFocus::eventFilter(QObject*, QEvent* event)
 
 bool BoardFocus::isPlayerOnBoard() const
 {
-    // A menu opened from the menu bar by a key is not always Qt's active popup.
-    if (!window_.isActiveWindow() || openMenus_ > 0 || QApplication::activePopupWidget())
+    // A menu opened from the menu bar by a key is not always Qt's active popup; and a modal window keeps the
+    // keyboard even where a window system hands the activation back to the window behind it early.
+    if (!window_.isActiveWindow() || openMenus_ > 0 || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget())
         return false;
     // The menu bar, entered by the keyboard, holds the focus without a popup, an entry lit; left, it may keep it.
     QWidget* focus = QApplication::focusWidget();
