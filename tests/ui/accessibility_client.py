@@ -260,8 +260,10 @@ def play_to_the_congratulation(application, game):
             return tile
         place, number = PLACE.match(tile.description).group(0), tile.name
         press(tile)
+        # A tick between the look and the press may have moved the choice: the press then does nothing.
         wait_for("the pressed tile to count down", lambda: shown_window(application, "kachlikovna")
-                 or (lambda now: not now or now.name != number)(tile_at(game, place)), seconds=10)
+                 or (lambda now: not now or now.name != number or not clickable(now))(tile_at(game, place)),
+                 seconds=10)
     raise CheckFailed("the picture was not uncovered after 500 presses")
 
 
