@@ -258,6 +258,10 @@ void Game::Vylevel1Click()
     }
 }
 
+void Game::aboutOpened() { switchTimers(false); }
+
+void Game::aboutClosed() { switchTimers(true); }
+
 void Game::Pauza1Click()
 {
     pauseMark_.setChecked(!pauseMark_.isChecked());

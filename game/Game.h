@@ -43,6 +43,10 @@ constexpr bool rowsInDifficultyOrder()
 }
 static_assert(rowsInDifficultyOrder(), "the row of each difficulty stands at its own place in Presets");
 
+// The difficulty the game menu marks and the settings window checks before the player chooses one; its intervals
+// hold from the start, but not its step, which stays 0 until a difficulty is chosen.
+constexpr Difficulty DesignedDifficulty = Difficulty::Hard;
+
 constexpr const Preset& presetOf(Difficulty difficulty) { return Presets[static_cast<int>(difficulty)]; }
 
 // The controls the rules work on, bound once when the game window is created.
@@ -95,6 +99,11 @@ public:
     void Novhra1Click();
     void Vylevel1Click();
     void Pauza1Click();
+
+    // The About window holds the game while it is open: both timers off when it opens, both on when it closes,
+    // whatever the pause mark or the board.
+    void aboutOpened();
+    void aboutClosed();
 
     bool isPaused() const { return pauseMark_.isChecked(); }
 

@@ -15,6 +15,8 @@ void createWindows()
     Form2 = new TForm2;
     QObject::connect(Form2, &Form::closed, [] { QCoreApplication::exit(0); });
     Form1 = new TForm1;
+    // Closing the game window ends the program too.
+    QObject::connect(Form1, &Form::closed, Form2, &QWidget::close);
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form2->show();

@@ -4,41 +4,29 @@
 
 #include "ui/Application.h"
 #include "ui/BoardFocus.h"
+#include "ui/BoardGeometry.h"
 #include "ui/Keyboard.h"
 #include "ui/TileButton.h"
 #include "ui/UncoveredSquare.h"
-#include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
 #include <QApplication>
 #include <QMenuBar>
 
+#include <functional>
+
 TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int TileSize = 65;
-constexpr int TilePitch = 64;  // neighbours overlap by one pixel
-constexpr QPoint BoardOrigin{96, 72};
 constexpr std::uint32_t DesignedInterval = 2000;
-constexpr int BoardSide = 6;
-
-// The tile index at each place of the board, row by row from the top left.
-constexpr int TileAtPlace[BoardSide][BoardSide] = {
-    {1, 3, 5, 7, 9, 11},
-    {2, 4, 6, 8, 10, 12},
-    {14, 15, 17, 19, 21, 23},
-    {13, 16, 18, 20, 22, 24},
-    {26, 27, 29, 31, 33, 35},
-    {25, 28, 30, 32, 34, 36},
-};
 
 struct Place {
     int row;
     int column;
 };
 
-QPoint tilePosition(Place place) { return BoardOrigin + QPoint(TilePitch * place.column, TilePitch * place.row); }
+QPoint tilePosition(Place place) { return {board::tileLeft(place.column), board::tileTop(place.row)}; }
 
 // What a screen reader says besides the tile's number: where on the board it stands.
 QString placeDescription(Place place)
@@ -48,7 +36,7 @@ QString placeDescription(Place place)
 
 void placeTile(QPushButton& tile, Place place)
 {
-    tile.setGeometry(QRect(tilePosition(place), QSize(TileSize, TileSize)));
+    tile.setGeometry(QRect(tilePosition(place), QSize(board::TileSize, board::TileSize)));
     // The spoken name stays the caption, so it says the number as it changes.
     tile.setAccessibleDescription(placeDescription(place));
 }
@@ -58,16 +46,17 @@ struct PicturePlace {
     PictureBox::Placement placement;
 };
 
-// Picture 4 is drawn from its corner, 8 pixels right of the others.
-constexpr QRect CentredPicture{96, 72, 385, 385};
-const PicturePlace PicturePlaces[game::PictureCount] = {
-    {CentredPicture, PictureBox::Placement::Centred},
-    {CentredPicture, PictureBox::Placement::Centred},
-    {CentredPicture, PictureBox::Placement::Centred},
-    {QRect(104, 72, 377, 385), PictureBox::Placement::TopLeft},
-    {CentredPicture, PictureBox::Placement::Centred},
-    {CentredPicture, PictureBox::Placement::Centred},
+// The pictures lie under the board; picture 4 is drawn from its corner, 8 pixels right of the others.
+constexpr QRect CentredPicture{board::Left, board::Top, board::Extent, board::Extent};
+constexpr std::array PicturePlaces{
+    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
+    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
+    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
+    PicturePlace{QRect(board::Left + 8, board::Top, board::Extent - 8, board::Extent), PictureBox::Placement::TopLeft},
+    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
+    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
 };
+static_assert(PicturePlaces.size() == game::PictureCount, "every level's picture has its place");
 
 }  // namespace
 
@@ -99,10 +88,10 @@ void TForm1::createMenu()
         return action;
     };
     // A checkable item: its MenuMark runs the command and leaves the mark to the program.
-    auto markedCommand = [this](QMenu* menu, const QString& caption, bool checked, std::optional<MenuMark>& mark,
-                                void (TForm1::*handler)()) {
+    auto markedCommand = [](QMenu* menu, const QString& caption, bool checked, std::optional<MenuMark>& mark,
+                            std::function<void()> command) {
         QAction* action = menu->addAction(caption);
-        mark.emplace(*action, checked, unlessBlocked(handler));
+        mark.emplace(*action, checked, std::move(command));
         return action;
     };
 
@@ -115,15 +104,21 @@ void TForm1::createMenu()
     Konec1 = command(Soubor1, QStringLiteral("&Konec"), &TForm1::Konec1Click);
 
     Hra1 = menuBar()->addMenu(QStringLiteral("&Hra"));
-    Pauza1 = markedCommand(Hra1, QStringLiteral("&Pauza"), true, pauseMark_, &TForm1::Pauza1Click);
+    Pauza1 = markedCommand(Hra1, QStringLiteral("&Pauza"), true, pauseMark_, unlessBlocked(&TForm1::Pauza1Click));
     Pauza1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
+    // One item for each row of the difficulty table, in its order, each reached by its first letter.
     Obtnost1 = menuBar()->addMenu(QStringLiteral("&Obtížnost"));
-    lehk1 = markedCommand(Obtnost1, QStringLiteral("&lehká"), false, difficultyMarks_[0], &TForm1::lehk1Click);
-    stedn1 = markedCommand(Obtnost1, QStringLiteral("&střední"), false, difficultyMarks_[1], &TForm1::stedn1Click);
-    tk1 = markedCommand(Obtnost1, QStringLiteral("&těžká"), true, difficultyMarks_[2], &TForm1::tk1Click);
-    hardcore1 =
-        markedCommand(Obtnost1, QStringLiteral("&hard core"), false, difficultyMarks_[3], &TForm1::hardcore1Click);
+    for (int row = 0; row < game::DifficultyCount; ++row) {
+        const game::Difficulty difficulty = game::Presets[row].difficulty;
+        difficultyItems_[row] = markedCommand(
+            Obtnost1, u'&' + QString::fromUtf8(game::Presets[row].menuCaption), difficulty == game::DesignedDifficulty,
+            difficultyMarks_[row], unlessBlocked([this, difficulty] { chooseDifficulty(difficulty); }));
+    }
+    lehk1 = difficultyItem(game::Difficulty::Easy);
+    stedn1 = difficultyItem(game::Difficulty::Medium);
+    tk1 = difficultyItem(game::Difficulty::Hard);
+    hardcore1 = difficultyItem(game::Difficulty::HardCore);
 
     Nastaven1 = menuBar()->addMenu(QStringLiteral("&Nastavení"));
     Barvapozad1 = command(Nastaven1, QStringLiteral("&Barva pozadí"), &TForm1::Barvapozad1Click);
@@ -161,9 +156,9 @@ void TForm1::createTiles()
         tileButtons_[index - 1] = button;
         tileControls_[index - 1].emplace(*button);
     }
-    for (int row = 0; row < BoardSide; ++row)
-        for (int column = 0; column < BoardSide; ++column)
-            placeTile(*tileButton(TileAtPlace[row][column]), {row, column});
+    for (int row = 0; row < board::Side; ++row)
+        for (int column = 0; column < board::Side; ++column)
+            placeTile(*tileButton(board::TileAtPlace[row][column]), {row, column});
     for (QPushButton* tile : tileButtons_)
         new UncoveredSquare(*tile);
 }
@@ -190,8 +185,6 @@ void TForm1::FormShow()
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);
 }
-
-void TForm1::FormClose() { Form2->close(); }
 
 void TForm1::Button1Click(int index)
 {
@@ -230,10 +223,7 @@ void TForm1::Pauza1Click()
     game_->Pauza1Click();
     boardFocus_->afterPause(game_->isPaused());
 }
-void TForm1::lehk1Click() { game_->lehk1Click(); }
-void TForm1::stedn1Click() { game_->stedn1Click(); }
-void TForm1::tk1Click() { game_->tk1Click(); }
-void TForm1::hardcore1Click() { game_->hardcore1Click(); }
+void TForm1::chooseDifficulty(game::Difficulty difficulty) { game_->chooseDifficulty(difficulty); }
 
 ColorDialog& TForm1::ColorDialog1()
 {
@@ -249,22 +239,32 @@ FontDialog& TForm1::FontDialog1()
     return *fontDialog_;
 }
 
+void TForm1::chooseBackgroundColour()
+{
+    ColorDialog& chooser = ColorDialog1();
+    if (chooser.execute())
+        setBackgroundColour(chooser.colour());
+}
+
+void TForm1::chooseTileFont()
+{
+    FontDialog& chooser = FontDialog1();
+    if (chooser.execute())
+        setTileFont(chooser.textFont());
+}
+
 // The appearance commands pause the game around their chooser; a game paused before ends paused again.
 void TForm1::Barvapozad1Click()
 {
     Pauza1Click();
-    ColorDialog& chooser = ColorDialog1();
-    if (chooser.execute())
-        setBackgroundColour(chooser.colour());
+    chooseBackgroundColour();
     Pauza1Click();
 }
 
 void TForm1::Fontpsma1Click()
 {
     Pauza1Click();
-    FontDialog& chooser = FontDialog1();
-    if (chooser.execute())
-        setTileFont(chooser.textFont());
+    chooseTileFont();
     Pauza1Click();
 }
 
@@ -281,9 +281,10 @@ void TForm1::setTileFont(const TextFont& textFont)
     }
 }
 
+// However the About window closes, the game runs on.
 void TForm1::Oprogramu1Click()
 {
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
+    game_->aboutOpened();
     Form4->showModal();
+    game_->aboutClosed();
 }

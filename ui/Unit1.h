@@ -33,16 +33,18 @@ public:
     void Novhra1Click();
     void Vylevel1Click();
     void Pauza1Click();
-    void lehk1Click();
-    void stedn1Click();
-    void tk1Click();
-    void hardcore1Click();
+    // The difficulty items' command: lehká, střední, těžká or hard core as the item's row of the table says.
+    void chooseDifficulty(game::Difficulty difficulty);
     void Barvapozad1Click();
     void Fontpsma1Click();
     void Oprogramu1Click();
 
     // Gives tiles 1 … 36, hidden ones too, in index order, one font with its colour and script.
     void setTileFont(const TextFont& textFont);
+
+    // The appearance choosers without a pause around them: the chosen colour or font applies once confirmed.
+    void chooseBackgroundColour();
+    void chooseTileFont();
 
     GuiTimer* Timer1;  // growth
     GuiTimer* Timer2;  // rotation
@@ -63,6 +65,10 @@ public:
     QAction* stedn1;
     QAction* tk1;
     QAction* hardcore1;
+    QAction* difficultyItem(game::Difficulty difficulty) const
+    {
+        return difficultyItems_[static_cast<int>(difficulty)];
+    }
     QMenu* Nastaven1;
     QAction* Barvapozad1;
     QAction* Fontpsma1;
@@ -70,7 +76,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void FormCreate();
@@ -87,6 +92,7 @@ private:
     std::array<std::optional<TileControl>, game::TileCount> tileControls_;
     std::array<std::optional<PictureControl>, game::PictureCount> pictureControls_;
     std::optional<MenuMark> pauseMark_;
+    std::array<QAction*, game::DifficultyCount> difficultyItems_{};
     std::array<std::optional<MenuMark>, game::DifficultyCount> difficultyMarks_;
     MessageBox messageBox_;
     std::optional<game::Game> game_;

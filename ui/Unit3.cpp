@@ -3,13 +3,13 @@
 #include "ui/Unit3.h"
 
 #include "ui/Application.h"
-#include "ui/ColorDialog.h"
-#include "ui/FontDialog.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 TForm3* Form3 = nullptr;
 
@@ -27,30 +27,30 @@ TForm3::TForm3() : Form(QStringLiteral("Nastavení"), QPoint(685, 158), QSize(26
         connect(created, &QPushButton::clicked, this, unlessBlocked(handler));
         return created;
     };
-    auto radio = [this, &place](const QString& caption, int top) {
-        auto* created = new QRadioButton(caption, client());
-        place(created, QRect(56, top, 137, 33), 17);
-        return created;
-    };
     // Created in tab order: OK, the two choosers, then the difficulties.
     Button1 = button(QStringLiteral("OK"), QRect(128, 328, 89, 25), &TForm3::Button1Click);
     Button2 = button(QStringLiteral("Barva pozadí"), QRect(72, 216, 113, 33), &TForm3::Button2Click);
     Button3 = button(QStringLiteral("Font písma"), QRect(72, 264, 113, 33), &TForm3::Button3Click);
-    RadioButton1 = radio(QStringLiteral("Lehká"), 64);
-    RadioButton2 = radio(QStringLiteral("Střední"), 96);
-    RadioButton3 = radio(QStringLiteral("Těžká"), 128);
-    RadioButton4 = radio(QStringLiteral("Hard core"), 160);
-    RadioButton3->setChecked(true);
+    // One radio button for each row of the difficulty table, in its order, 32 pixels apart.
+    for (int row = 0; row < game::DifficultyCount; ++row) {
+        difficultyButtons_[row] = new QRadioButton(QString::fromUtf8(game::Presets[row].settingsCaption), client());
+        place(difficultyButtons_[row], QRect(56, 64 + 32 * row, 137, 33), 17);
+    }
+    RadioButton1 = difficultyButton(game::Difficulty::Easy);
+    RadioButton2 = difficultyButton(game::Difficulty::Medium);
+    RadioButton3 = difficultyButton(game::Difficulty::Hard);
+    RadioButton4 = difficultyButton(game::Difficulty::HardCore);
+    difficultyButton(game::DesignedDifficulty)->setChecked(true);
     Label1 = new QLabel(QStringLiteral("Obtížnost"), client());
     place(Label1, QRect(56, 24, 137, 33), 23);
     // A screen reader names a radio button's group by the label of the button; the label goes with the check, to
     // the button Tab enters the group at.
-    for (QRadioButton* difficulty : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (QRadioButton* difficulty : difficultyButtons_)
         connect(difficulty, &QRadioButton::toggled, Label1, [this, difficulty](bool checked) {
             if (checked)
                 Label1->setBuddy(difficulty);
         });
-    Label1->setBuddy(RadioButton3);
+    Label1->setBuddy(difficultyButton(game::DesignedDifficulty));
 }
 
 // The preset applies once the window has gone; the close button alone applies nothing.
@@ -60,27 +60,14 @@ void TForm3::Button1Click()
     Form1->rules().applyPreset(chosenDifficulty());
 }
 
-void TForm3::Button2Click()
-{
-    ColorDialog& chooser = Form1->ColorDialog1();
-    if (chooser.execute())
-        Form1->setBackgroundColour(chooser.colour());
-}
+void TForm3::Button2Click() { Form1->chooseBackgroundColour(); }
 
-void TForm3::Button3Click()
-{
-    FontDialog& chooser = Form1->FontDialog1();
-    if (chooser.execute())
-        Form1->setTileFont(chooser.textFont());
-}
+void TForm3::Button3Click() { Form1->chooseTileFont(); }
 
+// The group always has one button checked: the designed one until the player checks another.
 game::Difficulty TForm3::chosenDifficulty() const
 {
-    if (RadioButton1->isChecked())
-        return game::Difficulty::Easy;
-    if (RadioButton2->isChecked())
-        return game::Difficulty::Medium;
-    if (RadioButton3->isChecked())
-        return game::Difficulty::Hard;
-    return game::Difficulty::HardCore;
+    const auto checked = std::find_if(difficultyButtons_.begin(), difficultyButtons_.end(),
+                                      [](const QRadioButton* button) { return button->isChecked(); });
+    return game::Presets[checked - difficultyButtons_.begin()].difficulty;
 }

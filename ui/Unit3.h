@@ -5,6 +5,8 @@
 #include "game/Game.h"
 #include "ui/Form.h"
 
+#include <array>
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -24,10 +26,16 @@ public:
     QRadioButton* RadioButton4;  // Hard core
 
 private:
+    QRadioButton* difficultyButton(game::Difficulty difficulty) const
+    {
+        return difficultyButtons_[static_cast<int>(difficulty)];
+    }
     void Button1Click();
     void Button2Click();
     void Button3Click();
     game::Difficulty chosenDifficulty() const;
+
+    std::array<QRadioButton*, game::DifficultyCount> difficultyButtons_{};
 };
 
 extern TForm3* Form3;

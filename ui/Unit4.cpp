@@ -3,7 +3,6 @@
 #include "ui/Unit4.h"
 
 #include "ui/Application.h"
-#include "ui/Unit1.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -61,13 +60,8 @@ TForm4::TForm4()
 
 void TForm4::Button1Click() { close(); }
 
-// However the window closes, the game runs again and the next sweep starts from SweepY 1.
-void TForm4::FormClose()
-{
-    Form1->Timer1->setEnabled(true);
-    Form1->Timer2->setEnabled(true);
-    sweep_.SweepY = 1;
-}
+// However the window closes, the next sweep starts from SweepY 1.
+void TForm4::FormClose() { sweep_.SweepY = 1; }
 
 void TForm4::Image1Click()
 {

@@ -83,7 +83,7 @@ struct Board {
     {
         pictures[0].visible = true;
         pause.checked = true;
-        mark(game::Difficulty::Hard).checked = true;
+        mark(game::DesignedDifficulty).checked = true;
         game.create();
     }
 

@@ -509,4 +509,31 @@ TEST(Difficulty, PresetUsesTheBaseInterval)
     EXPECT_FALSE(board.mark(game::Difficulty::Hard).checked);
 }
 
+// The About window stops both timers while it is open and starts them when it closes, even in a pause, and even
+// with the picture uncovered: no tile is enabled by it either way.
+TEST(About, HoldsTheTimersWhileOpen)
+{
+    struct Case {
+        const char* name;
+        void (*before)(Board&);
+    };
+    const Case cases[] = {
+        {"running", [](Board&) {}},
+        {"paused", [](Board& board) { board.game.Pauza1Click(); }},
+        {"picture uncovered", [](Board& board) { board.uncoverPicture(); }},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        c.before(board);
+        const IndexList enabled = board.enabledTiles();
+        const bool paused = board.pause.checked;
+        board.game.aboutOpened();
+        EXPECT_FALSE(board.timer1.on || board.timer2.on) << c.name;
+        board.game.aboutClosed();
+        EXPECT_TRUE(board.timer1.on && board.timer2.on) << c.name;
+        EXPECT_EQ(board.enabledTiles(), enabled) << c.name;
+        EXPECT_EQ(board.pause.checked, paused) << c.name;
+    }
+}
+
 }  // namespace
