@@ -18,6 +18,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 
 namespace {
@@ -95,6 +96,11 @@ void KeyboardTest::enterPressesTheFocusedButtonInEveryWindow()
     bool settingsOpened = false;
     {
         const ModalAnswer answer([&](QWidget& window) {
+            // A failed check below still closes the window, so that the test fails instead of waiting.
+            const auto closeWhatIsLeftOpen = qScopeGuard([&window] {
+                if (window.isVisible())
+                    window.close();
+            });
             settingsOpened = &window == Form3;
             QVERIFY(activate(*Form3));
             Form3->Button1->setFocus();
