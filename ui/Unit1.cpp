@@ -87,8 +87,8 @@ void TForm1::createMenu()
         connect(action, &QAction::triggered, this, unlessBlocked(handler));
         return action;
     };
-    // A checkable item: its MenuMark runs the command and leaves the mark to the program.
-    auto markedCommand = [](QMenu* menu, const QString& caption, bool checked, std::optional<MenuMark>& mark,
+    // A checkable item: its MenuItemMark runs the command and leaves the mark to the program.
+    auto markedCommand = [](QMenu* menu, const QString& caption, bool checked, std::optional<MenuItemMark>& mark,
                             std::function<void()> command) {
         QAction* action = menu->addAction(caption);
         mark.emplace(*action, checked, std::move(command));

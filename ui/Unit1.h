@@ -4,7 +4,7 @@
 
 #include "game/Game.h"
 #include "ui/ColorDialog.h"
-#include "ui/Controls.h"
+#include "ui/ControlAdapters.h"
 #include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/GuiTimer.h"
@@ -91,10 +91,10 @@ private:
     // Emplaced in place and never moved: the rules keep pointers to them.
     std::array<std::optional<TileControl>, game::TileCount> tileControls_;
     std::array<std::optional<PictureControl>, game::PictureCount> pictureControls_;
-    std::optional<MenuMark> pauseMark_;
+    std::optional<MenuItemMark> pauseMark_;
     std::array<QAction*, game::DifficultyCount> difficultyItems_{};
-    std::array<std::optional<MenuMark>, game::DifficultyCount> difficultyMarks_;
-    MessageBox messageBox_;
+    std::array<std::optional<MenuItemMark>, game::DifficultyCount> difficultyMarks_;
+    ModalMessageBox messageBox_;
     std::optional<game::Game> game_;
     ColorDialog* colorDialog_ = nullptr;
     FontDialog* fontDialog_ = nullptr;

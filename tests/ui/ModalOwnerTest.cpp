@@ -3,7 +3,7 @@
 // back to that window when it closes: the settings, About, both choosers from either window, the congratulation.
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
-#include "ui/Controls.h"
+#include "ui/ControlAdapters.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -68,7 +68,7 @@ void ModalOwnerTest::modalWindowBelongsToTheWindowItBlocks_data()
     QTest::newRow("About") << true << Opening([] { Form1->Oprogramu1->trigger(); });
     QTest::newRow("colour chooser") << true << Opening([] { Form1->Barvapozad1->trigger(); });
     QTest::newRow("font chooser") << true << Opening([] { Form1->Fontpsma1->trigger(); });
-    QTest::newRow("congratulation") << true << Opening([] { MessageBox().showMessage("Gratuluji"); });
+    QTest::newRow("congratulation") << true << Opening([] { ModalMessageBox().showMessage("Gratuluji"); });
 }
 
 // The window behind is the one that was active when the modal window opened.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's widgets as the rules see them: tiles, pictures, menu marks and the message box.
-#include "ui/Controls.h"
+#include "ui/ControlAdapters.h"
 
 #include "ui/Form.h"
 
@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-MenuMark::MenuMark(QAction& action, bool checked, std::function<void()> command) : action_(action)
+MenuItemMark::MenuItemMark(QAction& action, bool checked, std::function<void()> command) : action_(action)
 {
     action_.setCheckable(true);
     action_.setChecked(checked);
@@ -41,7 +41,7 @@ MenuMark::MenuMark(QAction& action, bool checked, std::function<void()> command)
     });
 }
 
-void MessageBox::showMessage(const std::string& text)
+void ModalMessageBox::showMessage(const std::string& text)
 {
     CentredMessageBox box(QMessageBox::NoIcon, applicationTitle(), QString::fromStdString(text), QMessageBox::Ok);
     // One plain OK button: no stock icon beside it, whatever the style's habit.

@@ -39,13 +39,13 @@ private:
 };
 
 // A menu item whose check mark only the program sets: choosing the item runs its command and leaves the mark.
-class MenuMark final : public game::MenuMark {
+class MenuItemMark final : public game::MenuMark {
 public:
-    MenuMark(QAction& action, bool checked, std::function<void()> command);
+    MenuItemMark(QAction& action, bool checked, std::function<void()> command);
     // The action's connection calls back into this object: it stays where it was made.
-    MenuMark(const MenuMark&) = delete;
-    MenuMark& operator=(const MenuMark&) = delete;
-    ~MenuMark() override { QObject::disconnect(connection_); }
+    MenuItemMark(const MenuItemMark&) = delete;
+    MenuItemMark& operator=(const MenuItemMark&) = delete;
+    ~MenuItemMark() override { QObject::disconnect(connection_); }
     bool isChecked() const override { return action_.isChecked(); }
     void setChecked(bool checked) override { action_.setChecked(checked); }
 
@@ -55,7 +55,7 @@ private:
 };
 
 // The congratulation: a modal box centred on the screen, no icon, one OK button.
-class MessageBox final : public game::MessageBox {
+class ModalMessageBox final : public game::MessageBox {
 public:
     void showMessage(const std::string& text) override;
 };
