@@ -78,4 +78,12 @@ xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Hlavní menu
 expect_frame "Kachlíkovna" "382,180 565x570" "Start on 1280x1024"
 resize_screen 800x600
 expect_frame "Kachlíkovna" "235,30 565x570" "after the screen shrank under the game"
-echo "PASS: every shown window kept within the screen as it shrank${manager:+ under $manager}, and left alone while it fitted"
+
+# A window the player resizes stays as the player left it: the designed frame is kept only until the window
+# manager has framed the window, and the screen's edges count only when the screen changes.
+game=$(xdotool search --onlyvisible --name '^Kachlíkovna$' | head -n1)
+xdotool windowsize --sync "$game" 400 300
+sleep 1
+client_size() { xwininfo -id "$game" | awk '/Width/ {w=$2} /Height/ {h=$2} END {printf "%dx%d", w, h}'; }
+[ "$(client_size)" = 400x300 ] || fail "the game window resized by the player went back to $(client_size)"
+echo "PASS: every shown window kept within the screen as it shrank${manager:+ under $manager}, left alone while it fitted, and left as the player resized it"
