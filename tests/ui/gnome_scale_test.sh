@@ -56,9 +56,13 @@ start_mutter() {
   DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
   XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
   export DISPLAY XAUTHORITY
+  # mutter offers its display settings on the bus a moment after its X server is up.
+  wait_until monitor_scale_is "$scale" || fail "mutter did not take the scale $scale from monitors.xml"
+}
+
+monitor_scale_is() {
   gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
-    --method org.gnome.Mutter.DisplayConfig.GetCurrentState | grep -q "(0, 0, $scale.0, " ||
-    fail "mutter did not take the scale $scale from monitors.xml"
+    --method org.gnome.Mutter.DisplayConfig.GetCurrentState 2>/dev/null | grep -q "(0, 0, $1.0, "
 }
 
 # As GNOME's settings daemon does: the dpi in the X resources and over XSETTINGS (in 1024ths), beside the window
