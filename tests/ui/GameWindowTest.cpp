@@ -207,6 +207,7 @@ private slots:
     void tileStatesLookApart();
     void designFontsShowCzech_data();
     void designFontsShowCzech();
+    void everyLevelHasItsPicture();
     void picturesLieAsDesigned_data();
     void picturesLieAsDesigned();
     void resizedWindowKeepsTheBoardInPlace_data();
@@ -401,6 +402,14 @@ void GameWindowTest::designFontsShowCzech()
         for (QChar letter : CzechLetters)
             QVERIFY2(metrics.inFont(letter), qPrintable(font.family() + u' ' + letter));
     }
+}
+
+void GameWindowTest::everyLevelHasItsPicture()
+{
+    // Each level's picture is built into the program, 400 × 400 pixels: a level without one would show no picture.
+    for (int index = 1; index <= game::PictureCount; ++index)
+        QVERIFY2(sourcePicture(index).size() == QSize(400, 400),
+                 qPrintable(QStringLiteral(":/picture%1.jpg is not a built-in 400 × 400 picture").arg(index)));
 }
 
 void GameWindowTest::picturesLieAsDesigned_data()
