@@ -24,7 +24,7 @@ using Seconds = std::chrono::duration<double>;
 // The game as it goes on around the events a benchmark times.
 class Play {
 public:
-    Play() { board_.game.hardcore1Click(); }
+    Play() { board_.game.chooseDifficulty(game::Difficulty::HardCore); }
 
     // Delivers the round's events until the next one is of the timed kind, as the player and the timers would.
     void advanceTo(Event timed)
@@ -78,7 +78,7 @@ private:
     {
         board_.messages.shown.clear();
         board_.game.Vylevel1Click();
-        board_.game.hardcore1Click();
+        board_.game.chooseDifficulty(game::Difficulty::HardCore);
     }
 
     fake::Board board_;

@@ -87,11 +87,8 @@ public:
     // Growth tick: raise one covering tile.
     void Timer1Timer();
 
-    void lehk1Click() { chooseDifficulty(Difficulty::Easy); }
-    void stedn1Click() { chooseDifficulty(Difficulty::Medium); }
-    void tk1Click() { chooseDifficulty(Difficulty::Hard); }
-    void hardcore1Click() { chooseDifficulty(Difficulty::HardCore); }
-    // A difficulty command of the menu: marks, step, and both intervals for the current level.
+    // A difficulty command of the menu (lehká, střední, těžká, hard core): marks, step, and both intervals for the
+    // current level.
     void chooseDifficulty(Difficulty difficulty);
     // The settings window's preset: marks, both intervals at the base, step.
     void applyPreset(Difficulty difficulty);

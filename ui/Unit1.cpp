@@ -223,6 +223,7 @@ void TForm1::Pauza1Click()
     game_->Pauza1Click();
     boardFocus_->afterPause(game_->isPaused());
 }
+
 void TForm1::chooseDifficulty(game::Difficulty difficulty) { game_->chooseDifficulty(difficulty); }
 
 ColorDialog& TForm1::ColorDialog1()

@@ -369,7 +369,7 @@ TEST(Pause, TogglesTimersAndTiles)
 TEST(NewGame, ResetsBoardButKeepsPace)
 {
     Board board;
-    board.game.tk1Click();
+    board.game.chooseDifficulty(game::Difficulty::Hard);
     board.setLevel(4);
     board.setLevelWon(true);
     board.picture(1).visible = false;
@@ -440,9 +440,9 @@ TEST(HigherLevel, AdvancesThroughSixPictures)
 TEST(HigherLevel, WithoutWinRestartsTheLevel)
 {
     Board board;
-    board.game.lehk1Click();
+    board.game.chooseDifficulty(game::Difficulty::Easy);
     board.setLevel(3);
-    board.game.lehk1Click();
+    board.game.chooseDifficulty(game::Difficulty::Easy);
     EXPECT_EQ(board.timer1.ms, 9000u);
     for (int use = 1; use <= 9; ++use)
         board.game.Vylevel1Click();
@@ -469,21 +469,20 @@ TEST(HigherLevel, NoShorteningBeforeADifficulty)
 TEST(Difficulty, CommandsSetMarksStepAndIntervals)
 {
     struct Case {
-        void (game::Game::*command)();
         game::Difficulty difficulty;
         int step;
         std::uint32_t intervalOnLevel6;
     };
     const Case cases[] = {
-        {&game::Game::lehk1Click, game::Difficulty::Easy, 5, 7500},
-        {&game::Game::stedn1Click, game::Difficulty::Medium, 4, 3000},
-        {&game::Game::tk1Click, game::Difficulty::Hard, 2, 1000},
-        {&game::Game::hardcore1Click, game::Difficulty::HardCore, 1, 500},
+        {game::Difficulty::Easy, 5, 7500},
+        {game::Difficulty::Medium, 4, 3000},
+        {game::Difficulty::Hard, 2, 1000},
+        {game::Difficulty::HardCore, 1, 500},
     };
     for (const Case& c : cases) {
         Board board;
         board.setLevel(6);
-        (board.game.*c.command)();
+        board.game.chooseDifficulty(c.difficulty);
         EXPECT_TRUE(board.mark(c.difficulty).checked);
         const auto checkedMarks = std::count_if(board.difficultyMarks.begin(), board.difficultyMarks.end(),
                                                 [](const fake::MenuMark& mark) { return mark.checked; });

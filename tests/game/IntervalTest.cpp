@@ -45,7 +45,7 @@ TEST(Intervals, WrapAtThe32BitBoundary)
 {
     const std::uint32_t mostNegative = 0x80000000u;  // −2^31 as the timer holds it
     fake::Board board;
-    board.game.lehk1Click();
+    board.game.chooseDifficulty(game::Difficulty::Easy);
     board.setLevel(6);
     board.timer1.ms = board.timer2.ms = mostNegative + 1000;
     board.game.Vylevel1Click();

@@ -466,7 +466,10 @@ private:
         return enabled[std::uniform_int_distribution<std::size_t>(0, enabled.size() - 1)(player_)];
     }
 
-    Difficulty chooseDifficulty() { return static_cast<Difficulty>(std::uniform_int_distribution<int>(0, game::DifficultyCount - 1)(player_)); }
+    Difficulty chooseDifficulty()
+    {
+        return static_cast<Difficulty>(std::uniform_int_distribution<int>(0, game::DifficultyCount - 1)(player_));
+    }
 
     void perform(Event event, int clicked)
     {
@@ -478,10 +481,10 @@ private:
         case Event::PauseToggle: game.Pauza1Click(); break;
         case Event::NewGame: game.Novhra1Click(); break;
         case Event::HigherLevel: game.Vylevel1Click(); break;
-        case Event::Easy: game.lehk1Click(); break;
-        case Event::Medium: game.stedn1Click(); break;
-        case Event::Hard: game.tk1Click(); break;
-        case Event::HardCore: game.hardcore1Click(); break;
+        case Event::Easy: game.chooseDifficulty(game::Difficulty::Easy); break;
+        case Event::Medium: game.chooseDifficulty(game::Difficulty::Medium); break;
+        case Event::Hard: game.chooseDifficulty(game::Difficulty::Hard); break;
+        case Event::HardCore: game.chooseDifficulty(game::Difficulty::HardCore); break;
         case Event::Preset: game.applyPreset(presetChoice_ = chooseDifficulty()); break;
         }
     }

@@ -188,7 +188,8 @@ bool clickableTileShowsRed()
     const QImage tile = clickable->grab().toImage();
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
-            if (const QColor pixel = tile.pixelColor(x, y); pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60)
+            if (const QColor pixel = tile.pixelColor(x, y);
+                pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60)
                 return true;
     return false;
 }
