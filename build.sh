@@ -72,7 +72,10 @@ case "${1:-}" in
     # block starts 16 bytes into a page it reads AddressSanitizer's chunk header as that size, and its tracer then
     # crashes on the bogus range. Those blocks stay in the leak check: the dynamic linker allocates them, and
     # LeakSanitizer scans whatever the linker allocates.
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=23:intercept_tls_get_addr=0 \
+    # Mesa's GL driver, which Qt's Wayland client loads for its window frames, is kept loaded to the end (see
+    # tests/leakcheck/KeepGlDrivers.cpp); preloaded before the sanitizer's own library, which is allowed for it.
+    LD_PRELOAD="$sanitized/tests/leakcheck/libkeep_gl_drivers.so" \
+      ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:exitcode=23:intercept_tls_get_addr=0:verify_asan_link_order=0 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
       LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt:print_suppressions=0" \
       run_tests "$sanitized" --label-exclude no-sanitizer
