@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind player's level, end to end: the built game under the Orca screen reader, on an X display, a session bus
-# and a home of its own, played from Orca's spoken output (its debug log) pressing only Space. Skips (status 77)
-# naming what is missing.
+# and a home of its own, played from Orca's spoken output (its debug log) pressing only Space; any other Orca of the
+# user goes on untouched. Skips (status 77) naming what is missing.
 #   orca_test.sh PROGRAM PLAYER [SECONDS]
 set -euo pipefail
 
@@ -10,6 +10,14 @@ set -euo pipefail
 source "$(dirname "$0")/at-spi-bus.sh"
 command -v orca >/dev/null || skip "Orca is missing; install it with: apt-get install orca"
 command -v gsettings >/dev/null || skip "gsettings is missing; install it with: apt-get install libglib2.0-bin"
+# Orca ends every other process named orca of the same user when it starts with --replace, and will not start beside
+# one without it: the test's Orca runs in a PID namespace of its own, where it sees only itself and the speech server
+# it starts, so the player's own screen reader, or another run of this test, is left alone. The namespace ends, its
+# speech server with it, when the test stops Orca.
+own_pids=(unshare --pid --mount-proc --kill-child)
+[ "$(id -u)" -eq 0 ] || own_pids+=(--map-current-user)
+why=$("${own_pids[@]}" true 2>&1) ||
+  skip "Orca cannot be given processes of its own here, so it would end the user's own Orca ($why)"
 on_own_bus "$0" "$@"
 shift
 program=$1
@@ -20,13 +28,6 @@ seconds=${3:-300}
 source "$(dirname "$0")/x-display.sh"
 
 start_display
-# Orca starts the speech server itself, which would stay a few seconds after the test and its folder are gone.
-stop_speech_server() {
-  local pid
-  pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) && kill "$pid" 2>/dev/null
-  finish
-}
-trap stop_speech_server EXIT
 # Orca, speech-dispatcher and the settings store keep their files in this home, and start from nothing there.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
   XDG_CACHE_HOME=$work/home/.cache
@@ -50,8 +51,15 @@ started+=($!)
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 gsettings set org.gnome.desktop.interface toolkit-accessibility true
 
+# A process named orca of the same user, as the player's own screen reader would be, outside Orca's namespace.
+mkdir "$work/users"
+cp /bin/sleep "$work/users/orca"
+"$work/users/orca" infinity &
+users_orca=$!
+started+=("$users_orca")
+
 log=$work/orca.log
-orca --replace -u "$work/orca" --debug-file="$log" >"$work/orca.out" 2>&1 &
+"${own_pids[@]}" orca -u "$work/orca" --debug-file="$log" >"$work/orca.out" 2>&1 &
 started+=($!)
 wait_until grep -qs "SPEECH OUTPUT" "$log" || fail "Orca did not speak: $(tail -n 20 "$work/orca.out")"
 
@@ -60,3 +68,4 @@ export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1
 started+=($!)
 
 "$python" "$player" "$log" "$seconds" "${@:4}" || fail "the level was not won from Orca's speech"
+kill -0 "$users_orca" 2>/dev/null || fail "the test's Orca ended another process named orca of the same user"
