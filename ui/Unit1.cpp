@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 #include "ui/BoardFocus.h"
 #include "ui/BoardGeometry.h"
+#include "ui/GameWindowLayout.h"
 #include "ui/Keyboard.h"
 #include "ui/TileButton.h"
 #include "ui/UncoveredSquare.h"
@@ -46,13 +47,13 @@ struct PicturePlace {
     PictureBox::Placement placement;
 };
 
-// The pictures lie under the board; picture 4 is drawn from its corner, 8 pixels right of the others.
-constexpr QRect CentredPicture{board::Left, board::Top, board::Extent, board::Extent};
+// The pictures lie under the board; picture 4 is drawn from its corner, a strip right of the others.
+constexpr QRect CentredPicture = designedRect(gameWindow::PictureArea);
 constexpr std::array PicturePlaces{
     PicturePlace{CentredPicture, PictureBox::Placement::Centred},
     PicturePlace{CentredPicture, PictureBox::Placement::Centred},
     PicturePlace{CentredPicture, PictureBox::Placement::Centred},
-    PicturePlace{QRect(board::Left + 8, board::Top, board::Extent - 8, board::Extent), PictureBox::Placement::TopLeft},
+    PicturePlace{designedRect(gameWindow::CornerPictureArea), PictureBox::Placement::TopLeft},
     PicturePlace{CentredPicture, PictureBox::Placement::Centred},
     PicturePlace{CentredPicture, PictureBox::Placement::Centred},
 };
@@ -61,7 +62,7 @@ static_assert(PicturePlaces.size() == game::PictureCount, "every level's picture
 }  // namespace
 
 TForm1::TForm1()
-    : Form(QStringLiteral("Kachlíkovna"), QPoint(382, 180), QSize(565, 570)),
+    : Form(QStringLiteral("Kachlíkovna"), gameWindow::Frame),
       Timer1(new GuiTimer(DesignedInterval, this)),
       Timer2(new GuiTimer(DesignedInterval, this))
 {
