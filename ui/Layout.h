@@ -28,6 +28,8 @@ struct Rect {
     // The first column and the first row past the control.
     constexpr int right() const { return left + width; }
     constexpr int bottom() const { return top + height; }
+    // Where a click aims, rounded toward the top left.
+    constexpr Point centre() const { return {left + width / 2, top + height / 2}; }
 };
 
 // A window's outer frame on the screen as designed.

@@ -22,8 +22,8 @@ void rect(std::FILE* out, const std::string& name, const layout::Rect& control)
     number(out, name + "_TOP", control.top);
     number(out, name + "_WIDTH", control.width);
     number(out, name + "_HEIGHT", control.height);
-    number(out, name + "_CENTRE_X", control.left + control.width / 2);
-    number(out, name + "_CENTRE_Y", control.top + control.height / 2);
+    number(out, name + "_CENTRE_X", control.centre().x);
+    number(out, name + "_CENTRE_Y", control.centre().y);
 }
 
 void point(std::FILE* out, const std::string& name, const layout::Point& corner)
