@@ -8,6 +8,7 @@
 #include "ui/Program.h"
 #include "ui/Unit2.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -415,6 +416,10 @@ void GameWindowTest::everyLevelHasItsPicture()
                  qPrintable(QStringLiteral(":/picture%1.jpg is not built in at the board's picture side, %2 × %2")
                                 .arg(index)
                                 .arg(board::PictureSide)));
+    // And no picture is built in that no level shows.
+    const QString beyond = QStringLiteral(":/picture%1.jpg").arg(game::PictureCount + 1);
+    QVERIFY2(!QFile::exists(beyond),
+             qPrintable(beyond + QStringLiteral(" is built in, but game::PictureCount has no level for it")));
 }
 
 void GameWindowTest::picturesLieAsDesigned_data()
