@@ -27,7 +27,7 @@ public:
 Form::Form(const QString& caption, const layout::Frame& designed)
     : scrollArea_(new ClientScrollArea(this)),
       client_(new QWidget),
-      designedFrame_(designedPoint(designed.position), QSize(designed.outerSize.width, designed.outerSize.height)),
+      designedFrame_(designedPoint(designed.position), designedSize(designed.outerSize)),
       frame_(designedFrame_)
 {
     setWindowTitle(caption);

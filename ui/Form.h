@@ -13,9 +13,10 @@
 
 class QScrollArea;
 
-// A control's designed rectangle or corner as Qt places it.
+// A designed rectangle, corner or size as Qt takes it.
 constexpr QRect designedRect(const layout::Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 constexpr QPoint designedPoint(const layout::Point& point) { return {point.x, point.y}; }
+constexpr QSize designedSize(const layout::Size& size) { return {size.width, size.height}; }
 
 // Readies `modal`, about to open modally, as a dialog of the window it blocks (the active one, else its parent's),
 // the way Qt's own dialogs belong to their parent: when it closes, the window system hands the activation back to

@@ -10,7 +10,8 @@
 
 namespace gameWindow {
 
-// The picture area, and the narrower area of the picture drawn from its corner a strip of background to the right.
+// The picture area, and the narrower area of the picture drawn from its corner, which leaves a strip of background
+// at the board's left edge.
 constexpr layout::Rect PictureArea{board::Left, board::Top, board::Extent, board::Extent};
 constexpr int CornerPictureInset = 8;
 constexpr layout::Rect CornerPictureArea{PictureArea.left + CornerPictureInset, PictureArea.top,

@@ -34,8 +34,7 @@ QSize designedOuterSize(const QString& name)
                                              {"main menu", mainMenu::Frame.outerSize},
                                              {"settings", settings::Frame.outerSize},
                                              {"About", about::Frame.outerSize}};
-    const layout::Size size = sizes.value(name);
-    return {size.width, size.height};
+    return designedSize(sizes.value(name));
 }
 
 // The most a desktop's frame and caption take of a window's outer size: Weston's, the largest met.
