@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The benchmark's floor windows share the game's board: 36 numbered push buttons on its grid, the first enabled.
+// The benchmark's floor windows share the game window's size and board: 36 numbered push buttons on its grid, the
+// first enabled.
 #pragma once
 
 #include "ui/BoardGeometry.h"
+#include "ui/GameWindowLayout.h"
 
 #include <QFont>
 #include <QPoint>

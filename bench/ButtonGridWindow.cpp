@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("button grid"));
-    window.resize(565, 570);
+    window.resize(gameWindow::Frame.outerSize.width, gameWindow::Frame.outerSize.height);
 
     const Tiles tiles = createTiles(window);
     for (QPushButton* tile : tiles)

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("game-shaped window"));
-    window.resize(565, 570);
+    window.resize(gameWindow::Frame.outerSize.width, gameWindow::Frame.outerSize.height);
 
     auto* picture = new QLabel(&window);
     picture->setGeometry(board::Left, board::Top, board::Extent, board::Extent);

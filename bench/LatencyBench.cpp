@@ -6,6 +6,9 @@
 //   latency_bench CLICKS GAME BUTTON_GRID_WINDOW
 #include "bench/XDriver.h"
 #include "ui/BoardGeometry.h"
+#include "ui/GameWindowLayout.h"
+#include "ui/MainMenuLayout.h"
+#include "ui/SettingsLayout.h"
 
 #include <xcb/xcb.h>
 
@@ -50,16 +53,20 @@ constexpr auto LongestRun = std::chrono::minutes(15);
 constexpr int MostLookingsWithoutTile = 500;
 constexpr auto LookAgainAfter = std::chrono::milliseconds(10);
 
-// Points in the game's windows to click: the middles of its buttons by their design places (left + width / 2,
-// top + height / 2), and menu entries where the Fusion style draws them.
-constexpr int SettingsButtonX = 112 + 121 / 2, SettingsButtonY = 88 + 41 / 2;  // main menu "Nastavení"
-constexpr int StartButtonX = 112 + 121 / 2, StartButtonY = 32 + 41 / 2;        // main menu "Start"
-constexpr int HardCoreRadioX = 56 + 137 / 2, HardCoreRadioY = 160 + 33 / 2;    // settings "Hard core"
-constexpr int SettingsOkX = 128 + 89 / 2, SettingsOkY = 328 + 25 / 2;          // settings "OK"
-constexpr int FileMenuX = 25, FileMenuY = 9;                                   // game menu bar "Soubor"
+// Points in the game's windows to click: the middles of its buttons by their design places, and menu entries where
+// the Fusion style draws them.
+constexpr layout::Point SettingsButton = mainMenu::Settings.centre();  // main menu "Nastavení"
+constexpr layout::Point StartButton = mainMenu::Start.centre();
+constexpr layout::Point HardCoreRadio =
+    settings::difficultyButton(static_cast<int>(game::Difficulty::HardCore)).centre();
+constexpr layout::Point SettingsOk = settings::Ok.centre();
+constexpr int FileMenuX = 25, FileMenuY = 9;  // game menu bar "Soubor"
 constexpr int NewGameItemX = 40, NewGameItemY = 11;                            // its first item, "Nová hra"
-// The floor stands right of the game's windows, which reach x = 1015, so that neither covers the other.
-constexpr int FloorLeft = 1030, FloorTop = 180;
+// The floor stands right of the game's windows, so that neither covers the other.
+constexpr int rightEdge(const layout::Frame& window) { return window.position.x + window.outerSize.width; }
+constexpr int FloorLeft =
+    std::max({rightEdge(mainMenu::Frame), rightEdge(settings::Frame), rightEdge(gameWindow::Frame)}) + 15;
+constexpr int FloorTop = 180;
 
 constexpr double OneFrame = 1000.0 / 60.0;  // milliseconds of one frame at 60 Hz
 constexpr xcb_keysym_t ReturnKey = 0xff0d;
@@ -371,13 +378,13 @@ xcb_window_t openGameOnHardCore(const xclient::Display& display, const xdriver::
 {
     const xcb_window_t mainMenu = Board::waitForMap(display, "Hlavní menu");
     std::this_thread::sleep_for(SettleTime);
-    input.click(mainMenu, SettingsButtonX, SettingsButtonY);
+    input.click(mainMenu, SettingsButton.x, SettingsButton.y);
     const xcb_window_t settings = Board::waitForMap(display, "Nastavení");
     std::this_thread::sleep_for(SettleTime);
-    input.click(settings, HardCoreRadioX, HardCoreRadioY);
-    input.click(settings, SettingsOkX, SettingsOkY);
+    input.click(settings, HardCoreRadio.x, HardCoreRadio.y);
+    input.click(settings, SettingsOk.x, SettingsOk.y);
     std::this_thread::sleep_for(SettleTime);
-    input.click(mainMenu, StartButtonX, StartButtonY);
+    input.click(mainMenu, StartButton.x, StartButton.y);
     return Board::waitForMap(display, "Kachlíkovna");
 }
 

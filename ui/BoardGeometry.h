@@ -19,6 +19,11 @@ constexpr int Top = 72;
 // The side of the square the tiles cover: the picture area.
 constexpr int Extent = TilePitch * (Side - 1) + TileSize;
 
+// The side of each level's picture, in picture pixels. A centred picture is cut evenly round the picture area, so
+// it must be at least as large: a smaller one would leave squares that uncover nothing.
+constexpr int PictureSide = 400;
+static_assert(PictureSide >= Extent, "each level's picture covers the whole picture area");
+
 // The corner of the tile in `column` and `row`, both counted from 0 at the top left, in the client area.
 constexpr int tileLeft(int column) { return Left + TilePitch * column; }
 constexpr int tileTop(int row) { return Top + TilePitch * row; }

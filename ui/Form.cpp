@@ -24,10 +24,10 @@ public:
 
 }  // namespace
 
-Form::Form(const QString& caption, QPoint position, QSize outerSize)
+Form::Form(const QString& caption, const layout::Frame& designed)
     : scrollArea_(new ClientScrollArea(this)),
       client_(new QWidget),
-      designedFrame_(position, outerSize),
+      designedFrame_(designedPoint(designed.position), designedSize(designed.outerSize)),
       frame_(designedFrame_)
 {
     setWindowTitle(caption);

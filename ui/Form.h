@@ -2,6 +2,8 @@
 // A window as designed: caption, screen position, outer size, font and a client area of placed controls.
 #pragma once
 
+#include "ui/Layout.h"
+
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
@@ -10,6 +12,11 @@
 #include <utility>
 
 class QScrollArea;
+
+// A designed rectangle, corner or size as Qt takes it.
+constexpr QRect designedRect(const layout::Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+constexpr QPoint designedPoint(const layout::Point& point) { return {point.x, point.y}; }
+constexpr QSize designedSize(const layout::Size& size) { return {size.width, size.height}; }
 
 // Readies `modal`, about to open modally, as a dialog of the window it blocks (the active one, else its parent's),
 // the way Qt's own dialogs belong to their parent: when it closes, the window system hands the activation back to
@@ -22,7 +29,7 @@ void openOverBlockedWindow(QWidget& modal);
 class Form : public QMainWindow {
     Q_OBJECT
 public:
-    Form(const QString& caption, QPoint position, QSize outerSize);
+    Form(const QString& caption, const layout::Frame& designed);
 
     // The surface the controls are placed on, below any menu bar.
     QWidget* client() const { return client_; }

@@ -2,11 +2,9 @@
 // A picture control: one embedded JPEG drawn centred or from its top-left corner, decoded when first shown.
 #include "ui/PictureBox.h"
 
-#include <QPainter>
+#include "ui/BoardGeometry.h"
 
-namespace {
-constexpr int PictureSize = 400;
-}  // namespace
+#include <QPainter>
 
 PictureBox::PictureBox(const QString& resource, Placement placement, QWidget* parent)
     : QWidget(parent), resource_(resource), placement_(placement)
@@ -18,7 +16,7 @@ QPoint PictureBox::pictureOrigin() const
     if (placement_ == Placement::TopLeft)
         return {0, 0};
     // Integer division truncates toward zero: (385 − 400) / 2 is −7.
-    return {(width() - PictureSize) / 2, (height() - PictureSize) / 2};
+    return {(width() - board::PictureSide) / 2, (height() - board::PictureSide) / 2};
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

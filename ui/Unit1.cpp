@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 #include "ui/BoardFocus.h"
 #include "ui/BoardGeometry.h"
+#include "ui/GameWindowLayout.h"
 #include "ui/Keyboard.h"
 #include "ui/TileButton.h"
 #include "ui/UncoveredSquare.h"
@@ -41,27 +42,10 @@ void placeTile(QPushButton& tile, Place place)
     tile.setAccessibleDescription(placeDescription(place));
 }
 
-struct PicturePlace {
-    QRect geometry;
-    PictureBox::Placement placement;
-};
-
-// The pictures lie under the board; picture 4 is drawn from its corner, 8 pixels right of the others.
-constexpr QRect CentredPicture{board::Left, board::Top, board::Extent, board::Extent};
-constexpr std::array PicturePlaces{
-    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
-    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
-    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
-    PicturePlace{QRect(board::Left + 8, board::Top, board::Extent - 8, board::Extent), PictureBox::Placement::TopLeft},
-    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
-    PicturePlace{CentredPicture, PictureBox::Placement::Centred},
-};
-static_assert(PicturePlaces.size() == game::PictureCount, "every level's picture has its place");
-
 }  // namespace
 
 TForm1::TForm1()
-    : Form(QStringLiteral("Kachlíkovna"), QPoint(382, 180), QSize(565, 570)),
+    : Form(QStringLiteral("Kachlíkovna"), gameWindow::Frame),
       Timer1(new GuiTimer(DesignedInterval, this)),
       Timer2(new GuiTimer(DesignedInterval, this))
 {
@@ -131,10 +115,11 @@ void TForm1::createMenu()
 void TForm1::createPictures()
 {
     for (int index = 1; index <= game::PictureCount; ++index) {
-        const PicturePlace& place = PicturePlaces[index - 1];
-        auto* picture = new PictureBox(QStringLiteral(":/picture%1.jpg").arg(index), place.placement, client());
+        const gameWindow::PicturePlace& place = gameWindow::PicturePlaces[index - 1];
+        const auto placement = place.fromCorner ? PictureBox::Placement::TopLeft : PictureBox::Placement::Centred;
+        auto* picture = new PictureBox(QStringLiteral(":/picture%1.jpg").arg(index), placement, client());
         picture->setObjectName(QStringLiteral("Image%1").arg(index));
-        picture->setGeometry(place.geometry);
+        picture->setGeometry(designedRect(place.area));
         picture->setVisible(index == 1);
         picture->setAccessibleName(QStringLiteral("Obrázek %1").arg(index));
         picture->setAccessibleDescription(

@@ -3,6 +3,7 @@
 #include "ui/Unit2.h"
 
 #include "ui/Application.h"
+#include "ui/MainMenuLayout.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
@@ -10,21 +11,21 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), QPoint(660, 331), QSize(355, 368))
+TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), mainMenu::Frame)
 {
     setFont(designFont(MsSansSerif, 13));
     setBackgroundColour(palette().color(QPalette::Button));
-    auto button = [this](const QString& caption, int top, void (TForm2::*handler)()) {
+    auto button = [this](const QString& caption, const layout::Rect& geometry, void (TForm2::*handler)()) {
         auto* created = new QPushButton(caption, client());
         created->setFont(designFont(MsSansSerif, 23));
-        created->setGeometry(112, top, 121, 41);
+        created->setGeometry(designedRect(geometry));
         connect(created, &QPushButton::clicked, this, unlessBlocked(handler));
         return created;
     };
     // Created in tab order: Start, Konec, Nastavení.
-    Button1 = button(QStringLiteral("Start"), 32, &TForm2::Button1Click);
-    Button2 = button(QStringLiteral("Konec"), 248, &TForm2::Button2Click);
-    Button3 = button(QStringLiteral("Nastavení"), 88, &TForm2::Button3Click);
+    Button1 = button(QStringLiteral("Start"), mainMenu::Start, &TForm2::Button1Click);
+    Button2 = button(QStringLiteral("Konec"), mainMenu::Quit, &TForm2::Button2Click);
+    Button3 = button(QStringLiteral("Nastavení"), mainMenu::Settings, &TForm2::Button3Click);
 }
 
 // The main menu gives way to the game for good, so its window-system window and back buffer go too; the widget

@@ -3,6 +3,7 @@
 #include "ui/Unit3.h"
 
 #include "ui/Application.h"
+#include "ui/SettingsLayout.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
@@ -13,28 +14,28 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3() : Form(QStringLiteral("Nastavení"), QPoint(685, 158), QSize(263, 428))
+TForm3::TForm3() : Form(QStringLiteral("Nastavení"), settings::Frame)
 {
     setFont(designFont(MsSansSerif, 13));
     setBackgroundColour(palette().color(QPalette::Button));
-    auto place = [](QWidget* control, QRect geometry, int fontSize) {
-        control->setGeometry(geometry);
+    auto place = [](QWidget* control, const layout::Rect& geometry, int fontSize) {
+        control->setGeometry(designedRect(geometry));
         control->setFont(designFont(MsSansSerif, fontSize));
     };
-    auto button = [this, &place](const QString& caption, QRect geometry, void (TForm3::*handler)()) {
+    auto button = [this, &place](const QString& caption, const layout::Rect& geometry, void (TForm3::*handler)()) {
         auto* created = new QPushButton(caption, client());
         place(created, geometry, 17);
         connect(created, &QPushButton::clicked, this, unlessBlocked(handler));
         return created;
     };
     // Created in tab order: OK, the two choosers, then the difficulties.
-    Button1 = button(QStringLiteral("OK"), QRect(128, 328, 89, 25), &TForm3::Button1Click);
-    Button2 = button(QStringLiteral("Barva pozadí"), QRect(72, 216, 113, 33), &TForm3::Button2Click);
-    Button3 = button(QStringLiteral("Font písma"), QRect(72, 264, 113, 33), &TForm3::Button3Click);
-    // One radio button for each row of the difficulty table, in its order, 32 pixels apart.
+    Button1 = button(QStringLiteral("OK"), settings::Ok, &TForm3::Button1Click);
+    Button2 = button(QStringLiteral("Barva pozadí"), settings::BackgroundColour, &TForm3::Button2Click);
+    Button3 = button(QStringLiteral("Font písma"), settings::TileFont, &TForm3::Button3Click);
+    // One radio button for each row of the difficulty table, in its order.
     for (int row = 0; row < game::DifficultyCount; ++row) {
         difficultyButtons_[row] = new QRadioButton(QString::fromUtf8(game::Presets[row].settingsCaption), client());
-        place(difficultyButtons_[row], QRect(56, 64 + 32 * row, 137, 33), 17);
+        place(difficultyButtons_[row], settings::difficultyButton(row), 17);
     }
     RadioButton1 = difficultyButton(game::Difficulty::Easy);
     RadioButton2 = difficultyButton(game::Difficulty::Medium);
@@ -42,7 +43,7 @@ TForm3::TForm3() : Form(QStringLiteral("Nastavení"), QPoint(685, 158), QSize(26
     RadioButton4 = difficultyButton(game::Difficulty::HardCore);
     difficultyButton(game::DesignedDifficulty)->setChecked(true);
     Label1 = new QLabel(QStringLiteral("Obtížnost"), client());
-    place(Label1, QRect(56, 24, 137, 33), 23);
+    place(Label1, settings::Heading, 23);
     // A screen reader names a radio button's group by the label of the button; the label goes with the check, to
     // the button Tab enters the group at.
     for (QRadioButton* difficulty : difficultyButtons_)

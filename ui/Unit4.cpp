@@ -2,6 +2,7 @@
 // The About window: the maker's credits and a line-drawing animation in its picture area.
 #include "ui/Unit4.h"
 
+#include "ui/AboutLayout.h"
 #include "ui/Application.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ QColor penColour(std::uint32_t colour)
 }  // namespace
 
 TForm4::TForm4()
-    : Form(QStringLiteral("Form4"), QPoint(602, 210), QSize(391, 352)),
+    : Form(QStringLiteral("Form4"), about::Frame),
       Image1(new DrawingArea(client())),
       Label1(new QLabel(QStringLiteral("Vývojáři Kachlíkovny"), client())),
       Label3(new QLabel(QStringLiteral("2026"), client())),
@@ -37,7 +38,7 @@ TForm4::TForm4()
     setAccessibleName(QStringLiteral("O programu"));
     // Read with the window's name when it opens, before the focus reaches its OK button.
     setAccessibleDescription(QStringList{Label1->text(), Label3->text(), Label2->text()}.join(QStringLiteral(", ")));
-    Image1->setGeometry(16, 16, 345, 153);
+    Image1->setGeometry(designedRect(about::DrawingArea));
     Image1->setAccessibleName(QStringLiteral("Kreslicí plocha"));
     Image1->setAccessibleDescription(QStringLiteral("Kliknutím se na ploše začnou kreslit barevné čáry"));
     connect(Image1, &DrawingArea::clicked, this, &TForm4::Image1Click);
@@ -49,11 +50,11 @@ TForm4::TForm4()
     Label2->setFont(designFont(MsSansSerif, 12));
     // The labels size themselves to their text from their designed corners: never resized, each is fitted to
     // its text when the window is first shown, so building the hidden window measures no text.
-    Label1->move(88, 184);
-    Label3->move(88, 216);
-    Label2->move(88, 240);
+    Label1->move(designedPoint(about::MakerCorner));
+    Label3->move(designedPoint(about::YearCorner));
+    Label2->move(designedPoint(about::RightsCorner));
 
-    Button1->setGeometry(256, 272, 105, 25);
+    Button1->setGeometry(designedRect(about::Ok));
     connect(Button1, &QPushButton::clicked, this, unlessBlocked(&TForm4::Button1Click));
     connect(Timer1, &GuiTimer::tick, this, &TForm4::Timer1Timer);
 }

@@ -22,6 +22,7 @@ allowed_growth_kb=1024
 
 # shellcheck source-path=SCRIPTDIR source=../ui/x-display.sh
 source "$(dirname "$0")/../ui/x-display.sh"
+read_designed_layout
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
@@ -50,7 +51,7 @@ start_program() {
   started+=("$program_pid")
   local menu
   menu=$(window_named "Hlavní menu") || fail "the main menu window did not appear"
-  xdotool mousemove --window "$menu" 172 52 click 1 # "Start"
+  xdotool mousemove --window "$menu" "$MAIN_MENU_START_CENTRE_X" "$MAIN_MENU_START_CENTRE_Y" click 1 # "Start"
   game=$(window_named "Kachlíkovna") || fail "the game window did not appear after Start"
   # A fresh board shows 36 numbered tiles: not seeing them means the probe looks where the board is not.
   wait_until "$probe" fresh-board "$game" 2>/dev/null ||

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every command of every window pressed as a player presses it, with what the player then sees.
+// Every command of every window pressed as a player presses it, with what the player then sees; the windows' own
+// menus and buttons say which commands there are.
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -78,6 +81,51 @@ Form& windowOf(Window window)
     case Window::About: return *Form4;
     }
     return *Form1;
+}
+
+constexpr std::array EveryWindow{Window::Game, Window::MainMenu, Window::Settings, Window::About};
+
+const char* nameOf(Window window)
+{
+    switch (window) {
+    case Window::Game: return "the game window";
+    case Window::MainMenu: return "the main menu";
+    case Window::Settings: return "the settings window";
+    case Window::About: return "the About window";
+    }
+    return "";
+}
+
+// The captions of the items of `menu` that run a command, those of its submenus included.
+void collectMenuCommands(const QList<QAction*>& items, QStringList& captions)
+{
+    for (QAction* item : items)
+        if (item->menu())
+            collectMenuCommands(item->menu()->actions(), captions);
+        else if (!item->isSeparator())
+            captions.append(plain(item->text()));
+}
+
+bool isTile(const QAbstractButton* button)
+{
+    for (int index = 1; index <= game::TileCount; ++index)
+        if (Form1->tileButton(index) == button)
+            return true;
+    return false;
+}
+
+// The commands a player finds in `window`: its menu's items and the buttons on it, the board's tiles aside (they
+// are the play, not commands).
+QStringList commandsOffered(Window window)
+{
+    Form& form = windowOf(window);
+    QStringList captions;
+    if (const auto* menuBar = form.findChild<QMenuBar*>())
+        collectMenuCommands(menuBar->actions(), captions);
+    for (const QAbstractButton* each : form.client()->findChildren<QAbstractButton*>())
+        if (!isTile(each))
+            captions.append(plain(each->text()));
+    return captions;
 }
 
 // Presses the command as the player does: the item chosen from its menu, the button clicked with the mouse.
@@ -330,6 +378,8 @@ private slots:
 
     void everyCommandActs_data();
     void everyCommandActs();
+    void everyCommandHasARow_data();
+    void everyCommandHasARow();
 };
 
 void CommandTest::everyCommandActs_data()
@@ -365,6 +415,29 @@ void CommandTest::everyCommandActs()
     }
     if (!QTest::currentTestFailed())
         command.seen();
+}
+
+void CommandTest::everyCommandHasARow_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("caption");
+    createWindows();
+    for (Window window : EveryWindow)
+        for (const QString& caption : commandsOffered(window))
+            QTest::addRow("%s: %s", nameOf(window), qPrintable(caption)) << int(window) << caption;
+    destroyWindows();
+}
+
+void CommandTest::everyCommandHasARow()
+{
+    // Each command a window offers is pressed above: a command added to a window needs its row in the table.
+    QFETCH(int, window);
+    QFETCH(QString, caption);
+    const bool hasRow = std::any_of(commands().begin(), commands().end(), [&](const Command& command) {
+        return int(command.window) == window && QString::fromUtf8(command.caption) == caption;
+    });
+    QVERIFY2(hasRow, qPrintable(QStringLiteral("%1 offers \"%2\", which no row of the table presses")
+                                    .arg(QString::fromUtf8(nameOf(Window(window))), caption)));
 }
 
 WIDGET_TEST_MAIN(CommandTest)

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every window shares: scroll bars exactly when the window is smaller than its controls, and its background.
+// What every window shares: room for its controls at its designed size, none over another, scroll bars exactly
+// when the window is smaller than its controls, and its background.
 #include "tests/ui/WidgetTestMain.h"
+#include "ui/AboutLayout.h"
+#include "ui/GameWindowLayout.h"
+#include "ui/MainMenuLayout.h"
 #include "ui/Program.h"
+#include "ui/SettingsLayout.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,6 +26,48 @@ Form* windowNamed(const QString& name)
 {
     const QHash<QString, Form*> windows{{"game", Form1}, {"main menu", Form2}, {"settings", Form3}, {"About", Form4}};
     return windows.value(name);
+}
+
+QSize designedOuterSize(const QString& name)
+{
+    const QHash<QString, layout::Size> sizes{{"game", gameWindow::Frame.outerSize},
+                                             {"main menu", mainMenu::Frame.outerSize},
+                                             {"settings", settings::Frame.outerSize},
+                                             {"About", about::Frame.outerSize}};
+    return designedSize(sizes.value(name));
+}
+
+// The most a desktop's frame and caption take of a window's outer size: Weston's, the largest met.
+constexpr QSize MostFrame(16, 48);
+
+// A control as a failure names it: by its caption where it has one.
+QString controlName(const QWidget& control)
+{
+    QString caption;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        caption = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(&control))
+        caption = label->text();
+    const QString name = caption.isEmpty() ? control.objectName() : QStringLiteral("\"%1\"").arg(caption);
+    const QRect at = control.geometry();
+    return QStringLiteral("%1 at (%2, %3) %4 × %5")
+        .arg(name.isEmpty() ? QString::fromUtf8(control.metaObject()->className()) : name)
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height());
+}
+
+// Where the design lets two controls meet: neighbours in a row or a column share the one pixel of their edge (the
+// tiles, the radio buttons), and the board is laid in layers, its tiles over the pictures and the uncovered
+// squares. Any other two controls stand apart.
+bool meetByDesign(const Form& window, const QWidget& one, const QWidget& other)
+{
+    const QRect shared = one.geometry() & other.geometry();
+    if (shared.width() == 1 || shared.height() == 1)
+        return true;
+    const QRect board = designedRect(gameWindow::PictureArea);
+    return &window == Form1 && board.contains(one.geometry()) && board.contains(other.geometry());
 }
 
 // The right and bottom edges of the window's controls: the extent a player must be able to reach.
@@ -59,11 +108,69 @@ private slots:
     }
     void cleanup() { destroyWindows(); }
 
+    void designedSizeHoldsEveryControl_data();
+    void designedSizeHoldsEveryControl();
+    void noControlCoversAnother_data();
+    void noControlCoversAnother();
     void scrollBarsOnlyWhenControlsAreCut_data();
     void scrollBarsOnlyWhenControlsAreCut();
     void backgroundFillsTheWholeWindow_data();
     void backgroundFillsTheWholeWindow();
 };
+
+void FormTest::designedSizeHoldsEveryControl_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"game", "main menu", "settings", "About"})
+        QTest::newRow(window) << window;
+}
+
+void FormTest::designedSizeHoldsEveryControl()
+{
+    // At its designed outer size, within the largest frame a desktop puts round it, a window shows every control
+    // without a scroll bar: the design leaves room for the frame, the caption and the menu bar.
+    QFETCH(QString, window);
+    Form* form = windowNamed(window);
+    form->show();
+    QCOMPARE(form->frameGeometry().size(), designedOuterSize(window));
+    form->resize(designedOuterSize(window) - MostFrame);
+    QCoreApplication::processEvents();
+    auto* area = form->findChild<QScrollArea*>();
+    QVERIFY2(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("%1 scrolls: its controls reach %2 × %3, its viewport is %4 × %5")
+                            .arg(window)
+                            .arg(form->client()->minimumWidth())
+                            .arg(form->client()->minimumHeight())
+                            .arg(area->viewport()->width())
+                            .arg(area->viewport()->height())));
+}
+
+void FormTest::noControlCoversAnother_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"game", "main menu", "settings", "About"})
+        QTest::newRow(window) << window;
+}
+
+void FormTest::noControlCoversAnother()
+{
+    // No control lies over another, where a click on one would land on the other, beyond the edges neighbours
+    // share and the board's layers. Checked once shown, when the labels have grown to their texts.
+    QFETCH(QString, window);
+    Form* form = windowNamed(window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QList<QWidget*> controls = form->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QStringList overlaps;
+    for (qsizetype one = 0; one < controls.size(); ++one)
+        for (qsizetype other = one + 1; other < controls.size(); ++other)
+            if (controls[one]->geometry().intersects(controls[other]->geometry()) &&
+                !meetByDesign(*form, *controls[one], *controls[other]))
+                overlaps.append(controlName(*controls[one]) + QStringLiteral(" overlaps ") +
+                                controlName(*controls[other]));
+    QVERIFY2(controls.size() > 1, "a window of fewer than two controls");
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral("; "))));
+}
 
 void FormTest::scrollBarsOnlyWhenControlsAreCut_data()
 {

@@ -4,9 +4,11 @@
 
 #include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/WidgetTestMain.h"
+#include "ui/BoardGeometry.h"
 #include "ui/Program.h"
 #include "ui/Unit2.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -406,10 +408,18 @@ void GameWindowTest::designFontsShowCzech()
 
 void GameWindowTest::everyLevelHasItsPicture()
 {
-    // Each level's picture is built into the program, 400 × 400 pixels: a level without one would show no picture.
+    // Each level's picture is built into the program at the side the board is laid out for: a level without one
+    // would show no picture, and one of another size would be cut or leave squares that uncover nothing.
+    const QSize side(board::PictureSide, board::PictureSide);
     for (int index = 1; index <= game::PictureCount; ++index)
-        QVERIFY2(sourcePicture(index).size() == QSize(400, 400),
-                 qPrintable(QStringLiteral(":/picture%1.jpg is not a built-in 400 × 400 picture").arg(index)));
+        QVERIFY2(sourcePicture(index).size() == side,
+                 qPrintable(QStringLiteral(":/picture%1.jpg is not built in at the board's picture side, %2 × %2")
+                                .arg(index)
+                                .arg(board::PictureSide)));
+    // And no picture is built in that no level shows.
+    const QString beyond = QStringLiteral(":/picture%1.jpg").arg(game::PictureCount + 1);
+    QVERIFY2(!QFile::exists(beyond),
+             qPrintable(beyond + QStringLiteral(" is built in, but game::PictureCount has no level for it")));
 }
 
 void GameWindowTest::picturesLieAsDesigned_data()

@@ -278,7 +278,7 @@ void GuiTimerTest::ticksArriveWhileADesignedWindowIsModal()
 {
     // A designed window shown modally keeps delivering ticks, and closing it ends the wait.
     const int ticks = ticksWhileModal([] {
-        Form window(QStringLiteral("Nastavení"), QPoint(10, 10), QSize(200, 200));
+        Form window(QStringLiteral("Nastavení"), {{10, 10}, {200, 200}});
         window.showModal();
         QVERIFY(!window.isVisible());
     });

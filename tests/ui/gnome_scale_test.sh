@@ -25,6 +25,7 @@ scale=$3
 
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
+read_designed_layout
 
 # Mutter names its monitor-less screen so; the monitors.xml of the test's own configuration folder scales it.
 monitors_xml() {
@@ -101,19 +102,18 @@ play_at_scale() {
   started+=($!)
   wait_until window_shown "Hlavní menu" || fail "the main menu did not appear at scale $scale"
   menu=$(shown_window "Hlavní menu")
-  expect_window "$menu" "the main menu" 355 368 "$scale"
-  # "Start" is the button at (112, 32), 121 × 41, of the main menu's client area.
-  xdotool mousemove --window "$menu" $((172 * scale)) $((52 * scale)) click 1
+  expect_window "$menu" "the main menu" "$MAIN_MENU_WIDTH" "$MAIN_MENU_HEIGHT" "$scale"
+  xdotool mousemove --window "$menu" $((MAIN_MENU_START_CENTRE_X * scale)) $((MAIN_MENU_START_CENTRE_Y * scale)) click 1
   wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window at scale $scale"
   game=$(shown_window "Kachlíkovna")
-  expect_window "$game" "the game window" 565 570 "$scale"
+  expect_window "$game" "the game window" "$GAME_WINDOW_WIDTH" "$GAME_WINDOW_HEIGHT" "$scale"
   # "O programu" on the menu bar.
   xdotool mousemove --window "$game" $((280 * scale)) $((10 * scale)) click 1
   wait_until window_shown "Form4" || fail "O programu did not show the About window at scale $scale"
   about=$(shown_window "Form4")
-  expect_window "$about" "the About window" 391 352 "$scale"
-  # Its OK reaches down to y 297 of the client area.
-  [ "$(client_size "$about" | cut -dx -f2)" -ge $((297 * scale)) ] || fail "the About window's OK is cut off"
+  expect_window "$about" "the About window" "$ABOUT_WIDTH" "$ABOUT_HEIGHT" "$scale"
+  [ "$(client_size "$about" | cut -dx -f2)" -ge $(((ABOUT_OK_TOP + ABOUT_OK_HEIGHT) * scale)) ] ||
+    fail "the About window's OK is cut off"
   echo "PASS: at scale $scale every window is its designed size times $scale"
 }
 

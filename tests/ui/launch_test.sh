@@ -7,18 +7,20 @@
 # SCREEN is Xvfb's, as 800x600x24; SCALE the player's QT_SCALE_FACTOR (1: none set); the places are "x,y wxh" in
 # screen pixels. The desktop's dpi is announced as desktops do, when XFT_DPI is set in the environment: in the X
 # resources through xrdb, or, with XSETTINGS=1, by an XSETTINGS daemon as GNOME's settings daemon does (skipped
-# with status 77 where the tool is not installed).
+# with status 77 where the tool is not installed). The designed places, and the controls to click, come from the
+# file the build writes, named by DESIGNED_LAYOUT.
 set -euo pipefail
+
+# shellcheck source-path=SCRIPTDIR source=x-display.sh
+source "$(dirname "$0")/x-display.sh"
+read_designed_layout
 
 program=$1
 close_window=$2
 SCREEN=${3:-1280x1024x24}
 scale=${4:-1}
-main_menu_at=${5:-660,331 355x368}
-game_at=${6:-382,180 565x570}
-
-# shellcheck source-path=SCRIPTDIR source=x-display.sh
-source "$(dirname "$0")/x-display.sh"
+main_menu_at=${5:-$MAIN_MENU_LEFT,$MAIN_MENU_TOP ${MAIN_MENU_WIDTH}x$MAIN_MENU_HEIGHT}
+game_at=${6:-$GAME_WINDOW_LEFT,$GAME_WINDOW_TOP ${GAME_WINDOW_WIDTH}x$GAME_WINDOW_HEIGHT}
 
 # The id of the shown window whose title is exactly $1, if there is one.
 shown_window() {
@@ -78,9 +80,9 @@ main_menu=$(shown_window "Hlavní menu")
 [ "$(placement "$main_menu")" = "$main_menu_at" ] || fail "main menu at $(placement "$main_menu")"
 window_gone "Kachlíkovna" || fail "the game window is shown before Start"
 
-# "Start" is the button at (112, 32), 121 × 41, of the main menu's client area, which is 355 pixels wide as
-# designed: the window's width tells the scale it took.
-read -r start_x start_y < <(placement "$main_menu" | awk -F'[ x]' '{s = $2 / 355; print int(172 * s), int(52 * s)}')
+# "Start" is clicked in its middle; the main menu's width beside its designed width tells the scale it took.
+read -r start_x start_y < <(placement "$main_menu" | awk -F'[ x]' -v designed="$MAIN_MENU_WIDTH" \
+  -v x="$MAIN_MENU_START_CENTRE_X" -v y="$MAIN_MENU_START_CENTRE_Y" '{s = $2 / designed; print int(x * s), int(y * s)}')
 xdotool mousemove --window "$main_menu" "$start_x" "$start_y" click 1
 wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window"
 wait_until window_gone "Hlavní menu" || fail "Start did not hide the main menu"

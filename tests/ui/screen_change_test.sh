@@ -22,6 +22,7 @@ fi
 
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
+read_designed_layout
 
 # The window's outer frame as "x,y wxh": its client area as xwininfo gives it, widened by the frame the window
 # manager announces.
@@ -66,16 +67,17 @@ fi
 "$program" >"$work/program.log" 2>&1 &
 started+=($!)
 
-expect_frame "Hlavní menu" "660,331 355x368" "at start on 1280x1024"
+expect_frame "Hlavní menu" "$MAIN_MENU_LEFT,$MAIN_MENU_TOP ${MAIN_MENU_WIDTH}x$MAIN_MENU_HEIGHT" "at start on 1280x1024"
 resize_screen 800x600
 expect_frame "Hlavní menu" "445,232 355x368" "after the screen shrank to 800x600"
 resize_screen 1280x1024
 sleep 1
 framed_at "Hlavní menu" "445,232 355x368" || fail "the main menu moved to $(frame_of "Hlavní menu") though it fitted"
 
-# "Start" is the button at (112, 32), 121 × 41, of the main menu's client area: reachable where the menu now is.
-xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Hlavní menu$' | head -n1)" 172 52 click 1
-expect_frame "Kachlíkovna" "382,180 565x570" "Start on 1280x1024"
+# "Start" is reachable where the menu now is.
+xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Hlavní menu$' | head -n1)" \
+  "$MAIN_MENU_START_CENTRE_X" "$MAIN_MENU_START_CENTRE_Y" click 1
+expect_frame "Kachlíkovna" "$GAME_WINDOW_LEFT,$GAME_WINDOW_TOP ${GAME_WINDOW_WIDTH}x$GAME_WINDOW_HEIGHT" "Start on 1280x1024"
 resize_screen 800x600
 expect_frame "Kachlíkovna" "235,30 565x570" "after the screen shrank under the game"
 

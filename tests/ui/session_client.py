@@ -6,9 +6,11 @@ shows, "Start" shows the game window, a press plays the clickable tile, and "Sou
     session_client.py PROGRAM_PID x11|wayland
 
 x11: the windows must stand on the X display named by DISPLAY, at their designed places inside the frames the
-compositor draws. wayland: the program must be a Wayland client.
+compositor draws. wayland: the program must be a Wayland client. The designed places come from the file the build
+writes, named by DESIGNED_LAYOUT.
 """
 import os
+import runpy
 import subprocess
 import sys
 
@@ -16,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_client import (CheckFailed, button_named, check, clickable, menu_item,  # noqa: E402
                                   push_buttons, press, shown_window, showing_tiles, the_program, wait_for)
 
+DESIGNED = runpy.run_path(os.environ["DESIGNED_LAYOUT"])
 # The compositor's frame puts the window's inside this far right of and below the frame's designed corner at most.
 MOST_FRAME = (16, 48)
 # Weston 10 with XWayland now and then loses a new X window's link to its Wayland surface: the window then never
@@ -71,13 +74,13 @@ def main():
     application = wait_for("the program on the accessibility bus", lambda: the_program(pid))
     menu = wait_for('the main menu "Hlavní menu"', lambda: shown_window(application, "Hlavní menu"))
     if session == "x11":
-        check_x_place("Hlavní menu", (660, 331))
+        check_x_place("Hlavní menu", (DESIGNED["MAIN_MENU_LEFT"], DESIGNED["MAIN_MENU_TOP"]))
     else:
         check_wayland_client(pid)
     press(button_named(menu, "Start"))
     game = wait_for('the game window "Kachlíkovna"', lambda: shown_window(application, "Kachlíkovna"))
     if session == "x11":
-        check_x_place("Kachlíkovna", (382, 180))
+        check_x_place("Kachlíkovna", (DESIGNED["GAME_WINDOW_LEFT"], DESIGNED["GAME_WINDOW_TOP"]))
     # "lehká" sets 10 s intervals: no tick comes between finding the clickable tile and pressing it.
     press(menu_item(game, "lehká"))
     tiles = push_buttons(game)

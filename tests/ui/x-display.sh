@@ -65,3 +65,12 @@ start_compositor() {
   DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
   export WAYLAND_DISPLAY DISPLAY
 }
+
+# The windows' designed places and sizes, as the NAME=number lines that the build writes from the layout headers
+# into the file DESIGNED_LAYOUT names: a test finds the controls by them instead of copying them.
+read_designed_layout() {
+  [ -r "${DESIGNED_LAYOUT:-}" ] ||
+    fail "DESIGNED_LAYOUT must name the designed layout file that the build writes (designed_layout.sh), not \"${DESIGNED_LAYOUT:-}\""
+  # shellcheck source=/dev/null
+  source "$DESIGNED_LAYOUT"
+}
