@@ -10,7 +10,7 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), QPoint(660, 331), QSize(355, 368))
+TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), MainMenuPlace, MainMenuSize)
 {
     setFont(designFont(MsSansSerif, 13));
     setBackgroundColour(palette().color(QPalette::Button));

@@ -6,6 +6,10 @@
 
 class QPushButton;
 
+// The main menu's designed place and outer size: the first window, which every screen must hold.
+inline constexpr QPoint MainMenuPlace{660, 331};
+inline constexpr QSize MainMenuSize{355, 368};
+
 class TForm2 : public Form {
     Q_OBJECT
 public:
