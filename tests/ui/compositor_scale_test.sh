@@ -21,8 +21,11 @@ command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is miss
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
 
-# Pixels Weston draws itself, so that a screenshot shows the clients' own; --debug lets its screenshooter run.
-start_compositor --use-pixman --scale=2 --width=640 --height=512 --debug
+# A desktop of one colour without a panel, so that what is not that colour is the game; pixels Weston draws
+# itself, so that a screenshot shows the clients' own; --debug lets its screenshooter run.
+desktop=336699
+printf '[shell]\nbackground-color=0xff%s\npanel-position=none\n' $desktop >"$work/weston.ini"
+start_compositor --config="$work/weston.ini" --use-pixman --scale=2 --debug
 unset QT_QPA_PLATFORM
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
@@ -32,20 +35,17 @@ shoot() {
   (cd "$1" && rm -f ./*.png && weston-screenshooter >/dev/null 2>&1 && mv ./*.png screen.png)
 }
 
-# Weston's panel, 32 logical pixels at the top, shows a clock; the desktop below it stays as it is.
-panel=64
-desktop_drawn() {
-  shoot "$work/desktop" && [ -f "$work/desktop.png" ] && cmp -s "$work/desktop/screen.png" "$work/desktop.png" ||
-    { cp "$work/desktop/screen.png" "$work/desktop.png" 2>/dev/null && false; }
-}
-wait_until desktop_drawn || fail "Weston drew no desktop: $(cat "$work/weston.log")"
-
-# screenshot NAME [VAR=value…]: the game started with the variables given, its main menu measured against the bare
-# desktop once it is drawn (two screenshots in a row alike) into $work/NAME.txt, and the game ended again.
+# screenshot NAME [VAR=value…] [-- OPTION…]: the game started with the variables and options given, its main menu
+# measured once it is drawn (two screenshots in a row alike) into $work/NAME.txt, and the game ended again.
 screenshot() {
-  local name=$1 pid
+  local name=$1 pid variables=()
   shift
-  env "$@" "$program" >"$work/program.log" 2>&1 &
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    variables+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  env "${variables[@]}" "$program" "$@" >"$work/program.log" 2>&1 &
   pid=$!
   started+=("$pid")
   : >"$work/$name.txt"
@@ -53,7 +53,7 @@ screenshot() {
     local before
     before=$(cat "$work/$name.txt")
     shoot "$work/$name" &&
-      /usr/bin/python3 "$measure" "$work/desktop.png" "$work/$name/screen.png" $panel >"$work/$name.txt" &&
+      /usr/bin/python3 "$measure" "$work/$name/screen.png" $desktop >"$work/$name.txt" &&
       [ "$(cat "$work/$name.txt")" = "$before" ]
   }
   wait_until drawn || fail "$name: no main menu on the screen, or it does not stay: $(cat "$work/$name.txt")"
