@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -136,7 +138,33 @@ private:
     }
 };
 
+// A dialog's scroll area asks for the room its controls ask for: at that size no scroll bar shows.
+class DialogScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
 }  // namespace
+
+void scrollWhenShrunk(QDialog& dialog)
+{
+    QLayout* layout = dialog.layout();
+    if (!layout)
+        return;
+    // The layout, and the controls it places, move from the dialog to the scrolled surface.
+    auto* controls = new QWidget;
+    controls->setLayout(layout);
+    auto* scrollArea = new DialogScrollArea(&dialog);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the scroll area is no stop of its own.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(controls);
+    auto* dialogLayout = new QVBoxLayout(&dialog);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    dialogLayout->addWidget(scrollArea);
+}
 
 QRect frameOnScreen(const QRect& designed, const QRect& available)
 {

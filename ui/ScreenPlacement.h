@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QApplication;
+class QDialog;
 class QWidget;
 
 // Where a window's outer frame goes on a screen whose free area (the screen less its panels) is `available`:
@@ -20,6 +21,11 @@ QRect availableAreaAt(const QRect& frame);
 // unplugged or resized, a panel added) or the window goes to another screen: moved as little as needed, its outer
 // size the `wanted` one as far as it fits. At no other time is it moved.
 void keepWithinScreen(QWidget& window, QSize wanted);
+
+// Lets `dialog`, laid out by its own layout, shrink below that layout's smallest size, so that it can be kept
+// within a screen too small for it: its controls are then scrolled into view. At its own size it looks as before.
+// Done once, when its layout is complete.
+void scrollWhenShrunk(QDialog& dialog);
 
 // From now on a dialog (a chooser, a message box) that would open partly off its screen is moved, and if need be
 // shrunk, to lie within it, and kept there as the screen changes.

@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,15 +41,34 @@ void checkWithinReach(Form& window, const QRect& designedFrame)
     for (QWidget* control : window.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         scrollArea->ensureWidgetVisible(control, 0, 0);
         const QRect inViewport(control->mapTo(scrollArea->viewport(), QPoint(0, 0)), control->size());
-        QVERIFY2(scrollArea->viewport()->rect().contains(inViewport), qPrintable(control->objectName()));
+        const QRect viewport = scrollArea->viewport()->rect();
+        // A control larger than the view, a picture on a tiny screen, fills it.
+        QVERIFY2(inViewport.intersected(viewport).size() == control->size().boundedTo(viewport.size()),
+                 qPrintable(control->objectName()));
     }
     scrollArea->horizontalScrollBar()->setValue(0);
     scrollArea->verticalScrollBar()->setValue(0);
 }
 
+// The dialog's frame lies inside the screen's free area, and each of its buttons can be scrolled wholly into view.
 void checkDialogWithinReach(QWidget& dialog)
 {
-    QVERIFY2(available().contains(dialog.frameGeometry()), qPrintable(dialog.windowTitle()));
+    QVERIFY2(available().contains(dialog.frameGeometry()),
+             qPrintable(QStringLiteral("%1: %2×%3").arg(dialog.windowTitle()).arg(dialog.frameGeometry().width()).arg(
+                 dialog.frameGeometry().height())));
+    auto* scrollArea = dialog.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        QRect inDialog(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        if (scrollArea) {
+            scrollArea->ensureWidgetVisible(button, 0, 0);
+            inDialog = QRect(button->mapTo(scrollArea->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(scrollArea->viewport()->rect().contains(inDialog), qPrintable(button->text()));
+        } else {
+            QVERIFY2(dialog.rect().contains(inDialog), qPrintable(button->text()));
+        }
+    }
 }
 
 }  // namespace
