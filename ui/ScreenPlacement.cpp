@@ -53,11 +53,50 @@ QRect freeArea(const QScreen& screen)
     return QRect(area.topLeft(), QSize(coverableLength(area.width(), ratio), coverableLength(area.height(), ratio)));
 }
 
+// Marks a dialog that may scroll its controls.
+constexpr char ScrollsWhenShrunk[] = "scrollsWhenShrunk";
+
+// A dialog's scroll area asks for the room its controls ask for: at that size no scroll bar shows.
+class DialogScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+// A dialog marked so, at its first need to be smaller than its layout allows, has its controls moved onto a
+// scrolled surface. Only then: a dialog with room for it stays exactly as Qt built it.
+void scrollControls(QWidget& window, QSize size)
+{
+    auto* dialog = qobject_cast<QDialog*>(&window);
+    if (!dialog || !dialog->property(ScrollsWhenShrunk).toBool() || !dialog->layout() ||
+        size.expandedTo(dialog->minimumSizeHint()) == size)
+        return;
+    dialog->setProperty(ScrollsWhenShrunk, false);
+    // The layout, and the controls it places, move from the dialog to the scrolled surface.
+    auto* controls = new QWidget;
+    controls->setLayout(dialog->layout());
+    auto* scrollArea = new DialogScrollArea(dialog);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the scroll area is no stop of its own.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(controls);
+    auto* dialogLayout = new QVBoxLayout(dialog);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    dialogLayout->addWidget(scrollArea);
+    // The bounds the old layout set on the dialog go with it.
+    dialog->setMinimumSize(0, 0);
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialogLayout->activate();
+    scrollArea->show();
+}
+
 // Moves, and if need be shrinks, `window` so that its outer frame lies where `placed` says.
 void setFrame(QWidget& window, const QRect& frame, const QRect& placed)
 {
     if (placed == frame)
         return;
+    scrollControls(window, window.size() - (frame.size() - placed.size()));
     window.resize(window.size() - (frame.size() - placed.size()));
     window.move(placed.topLeft());
 }
@@ -138,33 +177,9 @@ private:
     }
 };
 
-// A dialog's scroll area asks for the room its controls ask for: at that size no scroll bar shows.
-class DialogScrollArea final : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return widget()->sizeHint(); }
-};
-
 }  // namespace
 
-void scrollWhenShrunk(QDialog& dialog)
-{
-    QLayout* layout = dialog.layout();
-    if (!layout)
-        return;
-    // The layout, and the controls it places, move from the dialog to the scrolled surface.
-    auto* controls = new QWidget;
-    controls->setLayout(layout);
-    auto* scrollArea = new DialogScrollArea(&dialog);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    // Tab goes from control to control; the scroll area is no stop of its own.
-    scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setWidget(controls);
-    auto* dialogLayout = new QVBoxLayout(&dialog);
-    dialogLayout->setContentsMargins(0, 0, 0, 0);
-    dialogLayout->addWidget(scrollArea);
-}
+void scrollWhenShrunk(QDialog& dialog) { dialog.setProperty(ScrollsWhenShrunk, true); }
 
 QRect frameOnScreen(const QRect& designed, const QRect& available)
 {

@@ -22,9 +22,8 @@ QRect availableAreaAt(const QRect& frame);
 // size the `wanted` one as far as it fits. At no other time is it moved.
 void keepWithinScreen(QWidget& window, QSize wanted);
 
-// Lets `dialog`, laid out by its own layout, shrink below that layout's smallest size, so that it can be kept
-// within a screen too small for it: its controls are then scrolled into view. At its own size it looks as before.
-// Done once, when its layout is complete.
+// Lets `dialog`, laid out by its own layout, shrink below that layout's smallest size where it is kept within a
+// screen too small for it: from then on its controls are scrolled into view. With room for it, it stays as it is.
 void scrollWhenShrunk(QDialog& dialog);
 
 // From now on a dialog (a chooser, a message box) that would open partly off its screen is moved, and if need be
