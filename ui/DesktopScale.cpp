@@ -163,26 +163,25 @@ void prepareScale(const Desktop& desktop, WindowSystem system)
     const bool replaced = screenFactors || qEnvironmentVariableIsSet(PlayerFactor);
     double dpi = desktop.xDpi;
     QString named = QStringLiteral("Xft.dpi");
+    QString written = desktop.xDpiWritten.isEmpty() ? QString::number(dpi) : desktop.xDpiWritten;
     if (qEnvironmentVariableIsSet(FontDpi)) {
-        bool isNumber = false;
-        dpi = qEnvironmentVariable(FontDpi).trimmed().toInt(&isNumber);
         named = QLatin1String(FontDpi);
+        written = qEnvironmentVariable(FontDpi);
+        bool isNumber = false;
+        dpi = written.trimmed().toInt(&isNumber);
         if (!isNumber)
             dpi = std::nan("");
     }
     const std::optional<double> scale = scaleOfDpi(dpi, asIs);
     const double largest = replaced ? 1.0 : largestScaleFitting(desktop.xScreen);
     const double sane = scale ? DesignDpi * largest : DesignDpi;
-    if (!scale) {
-        const QString written = qEnvironmentVariableIsSet(FontDpi) ? quoted(qEnvironmentVariable(FontDpi))
-                                                                   : QStringLiteral("displeje X");
-        say(QStringLiteral("%1 %2 není kladné celé číslo: hra bere %3 dpi").arg(named, written, czechNumber(sane)));
-    } else if (*scale > largest && (!replaced || *scale > LargestScale)) {
+    if (!scale)
+        say(QStringLiteral("%1 %2 není kladné celé číslo: hra bere %3 dpi").arg(named, quoted(written), czechNumber(sane)));
+    else if (*scale > largest && (!replaced || *scale > LargestScale))
         say(QStringLiteral("%1 %2 by hru zvětšilo víc, než se vejde na obrazovku: hra bere %3 dpi")
-                .arg(named, quoted(QString::number(dpi)), czechNumber(sane)));
-    } else {
+                .arg(named, quoted(written), czechNumber(sane)));
+    else
         return;
-    }
     qputenv(FontDpi, decimal(sane));
 }
 
@@ -233,26 +232,26 @@ int waylandOutputScale()
     return outputs.scale;
 }
 
-// The Xft.dpi line of the X resources the desktop set on the root window, as written; NaN where it is no number.
-double xftDpi(xcb_connection_t* connection, xcb_window_t root)
+// The Xft.dpi line of the X resources the desktop set on the root window: its number, NaN where it is no number,
+// and its text.
+void readXftDpi(xcb_connection_t* connection, xcb_window_t root, Desktop& desktop)
 {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, false, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply)
-        return DesignDpi;
+        return;
     const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply.get())),
                                xcb_get_property_value_length(reply.get()));
-    double dpi = DesignDpi;
     for (const QByteArray& line : resources.split('\n'))
         if (line.startsWith("Xft.dpi:")) {
+            desktop.xDpiWritten = QString::fromUtf8(line.mid(int(std::strlen("Xft.dpi:"))).trimmed());
             bool isNumber = false;
-            dpi = line.mid(int(std::strlen("Xft.dpi:"))).trimmed().toDouble(&isNumber);
+            desktop.xDpi = desktop.xDpiWritten.toDouble(&isNumber);
             if (!isNumber)
-                dpi = std::nan("");
+                desktop.xDpi = std::nan("");
         }
-    return dpi;
 }
 
 }  // namespace
@@ -272,7 +271,7 @@ Desktop probeDesktop(const QString& xDisplay)
                 xcb_screen_next(&screens);
             if (screens.rem > 0) {
                 desktop.xScreen = QSize(screens.data->width_in_pixels, screens.data->height_in_pixels);
-                desktop.xDpi = xftDpi(connection, screens.data->root);
+                readXftDpi(connection, screens.data->root, desktop);
             }
         }
         xcb_disconnect(connection);

@@ -21,7 +21,8 @@ struct Desktop {
     bool x = false;          // an X server is named (DISPLAY or -display), XWayland among them
     bool wayland = false;    // a Wayland compositor is named (WAYLAND_DISPLAY)
     int outputScale = 1;     // the largest scale among the compositor's outputs
-    double xDpi = DesignDpi; // the Xft.dpi the X server announces; as written, so possibly no sane number
+    double xDpi = DesignDpi; // the Xft.dpi the X server announces, possibly no sane number (NaN for no number)
+    QString xDpiWritten;     // and as it is written there, to name it
     QSize xScreen;           // the X screen in pixels; empty where unknown
     QString session;         // XDG_CURRENT_DESKTOP, such as "GNOME" or "KDE"
 };
