@@ -11,7 +11,7 @@ build="$here/build-deb"
 
 # Debian packages that building the .deb needs: the compiler and Qt, and dpkg-buildflags and dpkg-shlibdeps
 # (dpkg-dev) and file, with which the package gets Debian's flags and its library dependencies.
-packages=(cmake g++ make qt6-base-dev dpkg-dev file)
+packages=(cmake g++ make qt6-base-dev libwayland-dev libxcb1-dev pkg-config dpkg-dev file)
 
 # shellcheck source-path=SCRIPTDIR source=install-missing.sh
 source "$here/packaging/install-missing.sh"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the whole program sets up once: the desktop's scale, Czech for Qt's own texts, the design's font faces, and
-// how the picture controls present themselves to a screen reader.
+// What the whole program sets up once: Czech for Qt's own texts, the design's font faces, and how the picture
+// controls present themselves to a screen reader.
 #include "ui/Application.h"
 
 #include "ui/DrawingArea.h"
@@ -42,18 +42,6 @@ QIcon programIcon()
 }
 
 }  // namespace
-
-void prepareDisplay()
-{
-    // A scale the player gives is the scale: it takes the desktop's place instead of multiplying it.
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The desktop's dpi is followed in whole steps, so that a picture pixel is a square of whole screen pixels and
-    // the pictures stay sharp: a stray 98 dpi stays 1, GNOME's 192 is 2, and a fraction rounds up only from three
-    // quarters, so GNOME's large text, which leaves other windows their size, leaves ours too. Plasma's screen
-    // factors and a player's QT_SCALE_FACTOR_ROUNDING_POLICY still count as they are.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-}
 
 void setUpApplication(QApplication& application)
 {

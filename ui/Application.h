@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the whole program sets up once: the desktop's scale, Czech for Qt's own texts, the design's font faces, and
-// how the picture controls present themselves to a screen reader.
+// What the whole program sets up once: Czech for Qt's own texts, the design's font faces, and how the picture
+// controls present themselves to a screen reader.
 #pragma once
 
 #include <QFont>
 #include <QString>
 
 class QApplication;
-
-// Before the QApplication exists: design pixels are the desktop's logical pixels, scaled in whole steps, unless
-// the player chose a scale.
-void prepareDisplay();
 
 // After it exists: Qt's dialogs and buttons speak Czech, the design's faces map to installed ones, and the
 // picture controls speak as pictures.

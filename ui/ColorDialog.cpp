@@ -3,11 +3,13 @@
 #include "ui/ColorDialog.h"
 
 #include "ui/Form.h"
+#include "ui/ScreenPlacement.h"
 
 ColorDialog::ColorDialog(QWidget* parent) : QColorDialog(parent)
 {
     // Qt's own dialog speaks Czech through its translation; a desktop's native one might not.
     setOption(DontUseNativeDialog);
+    scrollWhenShrunk(*this);
 }
 
 bool ColorDialog::execute()

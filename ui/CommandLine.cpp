@@ -2,7 +2,7 @@
 // The game's own command line: a usage text and the version, answered without a display, and a word on the rest.
 #include "ui/CommandLine.h"
 
-#include "ui/ScaleFactor.h"
+#include "ui/DesktopScale.h"
 #include "ui/Terminal.h"
 
 #include <QLocale>

@@ -84,34 +84,38 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-bool chooseDisplay(int argc, char* argv[])
+QString xDisplayNamed(int argc, char* argv[])
 {
-    xDisplay = optionValue(argc, argv, "-display").value_or(QString());
-    if (xDisplay.isEmpty())
-        xDisplay = environment("DISPLAY");
+    const QString option = optionValue(argc, argv, "-display").value_or(QString());
+    return option.isEmpty() ? environment("DISPLAY") : option;
+}
+
+std::optional<WindowSystem> chooseDisplay(int argc, char* argv[], const Desktop& desktop)
+{
+    xDisplay = xDisplayNamed(argc, argv);
     waylandDisplay = environment("WAYLAND_DISPLAY");
     const std::optional<QString> platformOption = optionValue(argc, argv, "-platform");
     platformsNamedBy = platformOption ? QStringLiteral("-platform ") : QStringLiteral("QT_QPA_PLATFORM=");
     platforms = platformOption.value_or(environment("QT_QPA_PLATFORM"));
     // Qt passes over an empty QT_QPA_PLATFORM, but takes an empty -platform for the player's choice.
     if (!platformOption && platforms.isEmpty()) {
-        // An X server first, XWayland included, so that the windows open at their designed places in the desktop's
-        // own frames; Wayland alone only where no X server answers.
+        if (xDisplay.isEmpty() && waylandDisplay.isEmpty()) {
+            say(QStringLiteral("není nastaven žádný displej (ani DISPLAY, ani WAYLAND_DISPLAY): hra potřebuje "
+                               "grafické prostředí"));
+            return std::nullopt;
+        }
+        // The window system the scale policy chooses first, the other one where it does not start.
         QStringList tried;
         if (!xDisplay.isEmpty())
             tried.append(QStringLiteral("xcb"));
         if (!waylandDisplay.isEmpty())
-            tried.append(QStringLiteral("wayland"));
-        if (tried.isEmpty()) {
-            say(QStringLiteral("není nastaven žádný displej (ani DISPLAY, ani WAYLAND_DISPLAY): hra potřebuje "
-                               "grafické prostředí"));
-            return false;
-        }
+            tried.insert(windowSystemFor(desktop) == WindowSystem::Wayland ? 0 : tried.size(),
+                         QStringLiteral("wayland"));
         platforms = tried.join(u';');
         qputenv("QT_QPA_PLATFORM", platforms.toLocal8Bit());
     }
     qtMessages = qInstallMessageHandler(startupMessages);
-    return true;
+    return platforms.trimmed().startsWith(u"wayland", Qt::CaseInsensitive) ? WindowSystem::Wayland : WindowSystem::X;
 }
 
 void displayOpened()

@@ -5,6 +5,7 @@
 #include "ui/Form.h"
 #include "ui/FontStyleName.h"
 #include "ui/Keyboard.h"
+#include "ui/ScreenPlacement.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -174,6 +175,7 @@ FontDialog::FontDialog(const TextFont& initial, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fontList_);
     layout->addLayout(bottomRow);
+    scrollWhenShrunk(*this);
 }
 
 void FontDialog::createColourBox()

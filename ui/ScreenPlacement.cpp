@@ -6,20 +6,97 @@
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
+// The length of the span from `first` to `last`: a screen at an absurd scale can be wider than an int holds, which
+// QRect::size() would overflow on.
+qint64 spanLength(int first, int last) { return qint64(last) - first + 1; }
+
 // The start of a span of `length` moved as little as needed to lie within [`first`, `first` + `room`).
-int fitSpan(int start, int length, int first, int room) { return std::clamp(start, first, first + room - length); }
+int fitSpan(int start, qint64 length, int first, qint64 room)
+{
+    return int(std::clamp<qint64>(start, first, std::max<qint64>(first, first + room - length)));
+}
+
+// The length of a frame's side on a side of the free area: as designed where it fits, else the free area's.
+int fitLength(int designedFirst, int designedLast, int first, int last)
+{
+    return int(std::clamp<qint64>(std::min(spanLength(designedFirst, designedLast), spanLength(first, last)), 0,
+                                  std::numeric_limits<int>::max()));
+}
+
+// The logical length of a screen's side that windows can cover with whole screen pixels. At a fractional scale
+// Qt rounds the side to logical pixels, which may be up to half a logical pixel longer than the screen, and rounds
+// a window's place and size to screen pixels apart: a window at the far edge would then overhang it by a row.
+int coverableLength(int length, qreal ratio)
+{
+    if (ratio == std::round(ratio))
+        return length;
+    // The fewest screen pixels the side can have, less the one that rounding the place and the size may add.
+    const double fewestPixels = std::ceil((length - 0.5) * ratio);
+    return std::max(0, int(std::floor((fewestPixels - 1) / ratio)));
+}
+
+// The free area of `screen` that windows can cover with whole screen pixels.
+QRect freeArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return QRect(area.topLeft(), QSize(coverableLength(area.width(), ratio), coverableLength(area.height(), ratio)));
+}
+
+// Marks a dialog that may scroll its controls.
+constexpr char ScrollsWhenShrunk[] = "scrollsWhenShrunk";
+
+// A dialog's scroll area asks for the room its controls ask for: at that size no scroll bar shows.
+class DialogScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+// A dialog marked so, at its first need to be smaller than its layout allows, has its controls moved onto a
+// scrolled surface. Only then: a dialog with room for it stays exactly as Qt built it.
+void scrollControls(QWidget& window, QSize size)
+{
+    auto* dialog = qobject_cast<QDialog*>(&window);
+    if (!dialog || !dialog->property(ScrollsWhenShrunk).toBool() || !dialog->layout() ||
+        size.expandedTo(dialog->minimumSizeHint()) == size)
+        return;
+    dialog->setProperty(ScrollsWhenShrunk, false);
+    // The layout, and the controls it places, move from the dialog to the scrolled surface.
+    auto* controls = new QWidget;
+    controls->setLayout(dialog->layout());
+    auto* scrollArea = new DialogScrollArea(dialog);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the scroll area is no stop of its own.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(controls);
+    auto* dialogLayout = new QVBoxLayout(dialog);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    dialogLayout->addWidget(scrollArea);
+    // The bounds the old layout set on the dialog go with it.
+    dialog->setMinimumSize(0, 0);
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialogLayout->activate();
+    scrollArea->show();
+}
 
 // Moves, and if need be shrinks, `window` so that its outer frame lies where `placed` says.
 void setFrame(QWidget& window, const QRect& frame, const QRect& placed)
 {
     if (placed == frame)
         return;
+    scrollControls(window, window.size() - (frame.size() - placed.size()));
     window.resize(window.size() - (frame.size() - placed.size()));
     window.move(placed.topLeft());
 }
@@ -67,7 +144,7 @@ private:
             return;
         }
         const QRect frame = window_.frameGeometry();
-        setFrame(window_, frame, frameOnScreen(QRect(frame.topLeft(), wanted_), window_.screen()->availableGeometry()));
+        setFrame(window_, frame, frameOnScreen(QRect(frame.topLeft(), wanted_), freeArea(*window_.screen())));
     }
 
     QWidget& window_;
@@ -102,12 +179,15 @@ private:
 
 }  // namespace
 
+void scrollWhenShrunk(QDialog& dialog) { dialog.setProperty(ScrollsWhenShrunk, true); }
+
 QRect frameOnScreen(const QRect& designed, const QRect& available)
 {
-    const QSize size = designed.size().boundedTo(available.size());
-    return QRect(QPoint(fitSpan(designed.x(), size.width(), available.x(), available.width()),
-                        fitSpan(designed.y(), size.height(), available.y(), available.height())),
-                 size);
+    const int width = fitLength(designed.left(), designed.right(), available.left(), available.right());
+    const int height = fitLength(designed.top(), designed.bottom(), available.top(), available.bottom());
+    return QRect(fitSpan(designed.x(), width, available.x(), spanLength(available.left(), available.right())),
+                 fitSpan(designed.y(), height, available.y(), spanLength(available.top(), available.bottom())), width,
+                 height);
 }
 
 QRect availableAreaAt(const QRect& frame)
@@ -122,7 +202,7 @@ QRect availableAreaAt(const QRect& frame)
             screen = candidate;
         }
     }
-    return screen ? screen->availableGeometry() : frame;
+    return screen ? freeArea(*screen) : frame;
 }
 
 void keepWithinScreen(QWidget& window, QSize wanted)

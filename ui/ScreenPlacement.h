@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QApplication;
+class QDialog;
 class QWidget;
 
 // Where a window's outer frame goes on a screen whose free area (the screen less its panels) is `available`:
@@ -20,6 +21,10 @@ QRect availableAreaAt(const QRect& frame);
 // unplugged or resized, a panel added) or the window goes to another screen: moved as little as needed, its outer
 // size the `wanted` one as far as it fits. At no other time is it moved.
 void keepWithinScreen(QWidget& window, QSize wanted);
+
+// Lets `dialog`, laid out by its own layout, shrink below that layout's smallest size where it is kept within a
+// screen too small for it: from then on its controls are scrolled into view. With room for it, it stays as it is.
+void scrollWhenShrunk(QDialog& dialog);
 
 // From now on a dialog (a chooser, a message box) that would open partly off its screen is moved, and if need be
 // shrunk, to lie within it, and kept there as the screen changes.

@@ -5,7 +5,7 @@
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
 #include "ui/Program.h"
-#include "ui/ScaleFactor.h"
+#include "ui/DesktopScale.h"
 #include "ui/Terminal.h"
 
 #include <QApplication>
@@ -15,10 +15,11 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     leaveOutFontScriptWarnings();
-    if (!chooseDisplay(argc, argv))
+    const Desktop desktop = probeDesktop(xDisplayNamed(argc, argv));
+    const std::optional<WindowSystem> system = chooseDisplay(argc, argv, desktop);
+    if (!system)
         return 1;
-    checkScaleFactor();
-    prepareDisplay();
+    prepareScale(desktop, *system);
     QApplication application(argc, argv);
     displayOpened();
     passOverUnknownOptions(argc, argv);

@@ -13,7 +13,7 @@
 
 #include <QColorDialog>
 #include <QMenuBar>
-#include <QScopeGuard>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -41,24 +41,34 @@ void checkWithinReach(Form& window, const QRect& designedFrame)
     for (QWidget* control : window.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         scrollArea->ensureWidgetVisible(control, 0, 0);
         const QRect inViewport(control->mapTo(scrollArea->viewport(), QPoint(0, 0)), control->size());
-        QVERIFY2(scrollArea->viewport()->rect().contains(inViewport), qPrintable(control->objectName()));
+        const QRect viewport = scrollArea->viewport()->rect();
+        // A control larger than the view, a picture on a tiny screen, fills it.
+        QVERIFY2(inViewport.intersected(viewport).size() == control->size().boundedTo(viewport.size()),
+                 qPrintable(control->objectName()));
     }
     scrollArea->horizontalScrollBar()->setValue(0);
     scrollArea->verticalScrollBar()->setValue(0);
 }
 
-// An empty value stands for a variable the player did not set.
-void setOrUnset(const char* variable, const QByteArray& value)
-{
-    if (value.isEmpty())
-        qunsetenv(variable);
-    else
-        qputenv(variable, value);
-}
-
+// The dialog's frame lies inside the screen's free area, and each of its buttons can be scrolled wholly into view.
 void checkDialogWithinReach(QWidget& dialog)
 {
-    QVERIFY2(available().contains(dialog.frameGeometry()), qPrintable(dialog.windowTitle()));
+    QVERIFY2(available().contains(dialog.frameGeometry()),
+             qPrintable(QStringLiteral("%1: %2×%3").arg(dialog.windowTitle()).arg(dialog.frameGeometry().width()).arg(
+                 dialog.frameGeometry().height())));
+    auto* scrollArea = dialog.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        QRect inDialog(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        if (scrollArea) {
+            scrollArea->ensureWidgetVisible(button, 0, 0);
+            inDialog = QRect(button->mapTo(scrollArea->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(scrollArea->viewport()->rect().contains(inDialog), qPrintable(button->text()));
+        } else {
+            QVERIFY2(dialog.rect().contains(inDialog), qPrintable(button->text()));
+        }
+    }
 }
 
 }  // namespace
@@ -68,8 +78,6 @@ class ScreenFitTest : public QObject {
 private slots:
     void frameOnScreenMovesAndShrinksOnlyAsNeeded_data();
     void frameOnScreenMovesAndShrinksOnlyAsNeeded();
-    void playerScalingIsKept_data();
-    void playerScalingIsKept();
 
     void init() { createWindows(); }
     void cleanup() { destroyWindows(); }
@@ -94,6 +102,10 @@ void ScreenFitTest::frameOnScreenMovesAndShrinksOnlyAsNeeded_data()
     QTest::newRow("taller than the screen") << QRect(382, 180, 565, 570) << QRect(0, 0, 960, 540)
                                             << QRect(382, 0, 565, 540);
     QTest::newRow("larger both ways") << QRect(100, 100, 1000, 700) << small << QRect(0, 0, 800, 600);
+    // A screen at a vanishing scale is wider and taller in logical pixels than an int can count.
+    const QRect vast(QPoint(-2000000000, -2000000000), QPoint(2000000000, 2000000000));
+    QTest::newRow("on a vast screen") << QRect(660, 331, 355, 368) << vast << QRect(660, 331, 355, 368);
+    QTest::newRow("vast, on a small screen") << vast << small << QRect(0, 0, 800, 600);
 }
 
 void ScreenFitTest::frameOnScreenMovesAndShrinksOnlyAsNeeded()
@@ -102,37 +114,6 @@ void ScreenFitTest::frameOnScreenMovesAndShrinksOnlyAsNeeded()
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
     QCOMPARE(frameOnScreen(designed, available), placed);
-}
-
-void ScreenFitTest::playerScalingIsKept_data()
-{
-    QTest::addColumn<QByteArray>("enabled");
-    QTest::addColumn<QByteArray>("factor");
-    QTest::addColumn<QByteArray>("enabledAfter");
-    QTest::newRow("nothing set: the desktop's scale") << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("player's factor: in place of the desktop's") << QByteArray() << QByteArray("1.5") << QByteArray("0");
-    QTest::newRow("player turned scaling off") << QByteArray("0") << QByteArray() << QByteArray("0");
-    QTest::newRow("player's factor on the desktop's") << QByteArray("1") << QByteArray("1.5") << QByteArray("1");
-}
-
-void ScreenFitTest::playerScalingIsKept()
-{
-    // The desktop's scale is followed unless the player says otherwise; a factor of the player's own replaces it
-    // unless the player also asked for the desktop's scale.
-    QFETCH(QByteArray, enabled);
-    QFETCH(QByteArray, factor);
-    QFETCH(QByteArray, enabledAfter);
-    const QByteArray enabledBefore = qgetenv("QT_ENABLE_HIGHDPI_SCALING");
-    const QByteArray factorBefore = qgetenv("QT_SCALE_FACTOR");
-    const auto restore = qScopeGuard([&] {
-        setOrUnset("QT_ENABLE_HIGHDPI_SCALING", enabledBefore);
-        setOrUnset("QT_SCALE_FACTOR", factorBefore);
-    });
-    setOrUnset("QT_ENABLE_HIGHDPI_SCALING", enabled);
-    setOrUnset("QT_SCALE_FACTOR", factor);
-    prepareDisplay();
-    QCOMPARE(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), enabledAfter);
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
 }
 
 void ScreenFitTest::everyWindowWithinReach()

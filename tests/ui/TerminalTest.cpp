@@ -5,7 +5,7 @@
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
 #include "ui/FontDialog.h"
-#include "ui/ScaleFactor.h"
+#include "ui/DesktopScale.h"
 #include "ui/Terminal.h"
 
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Application.h"
+#include "ui/DesktopScale.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,7 +11,7 @@
 #define WIDGET_TEST_MAIN(TestClass)                \
     int main(int argc, char* argv[])               \
     {                                              \
-        prepareDisplay();                          \
+        prepareScale(Desktop{}, WindowSystem::X);  \
         QApplication application(argc, argv);      \
         setUpApplication(application);             \
         TestClass test;                            \

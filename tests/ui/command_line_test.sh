@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built game's own command line and the player's scale. --help, -h and --version answer on standard output with
 # status 0 and open no window, with or without a display. An unknown option is named in one line and the game
-# starts, Qt's own options working beside it. A QT_SCALE_FACTOR that is no scale is named in one line and the main
-# menu opens at its unscaled size; a Czech decimal comma scales it.
+# starts, Qt's own options working beside it. A QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS that is no scale is named
+# in one line and the main menu opens at its unscaled size; a Czech decimal comma scales it. A blank scale variable
+# counts as unset, and the desktop's dpi is bounded by the screen.
 #   command_line_test.sh PROGRAM VERSION
 set -euo pipefail
 
@@ -114,4 +115,54 @@ awk -v unscaled="$unscaled" -v scaled="$scaled" 'BEGIN {
   exit !((s[1] - 1.5 * u[1]) ^ 2 <= 1 && (s[2] - 1.5 * u[2]) ^ 2 <= 1)
 }' || fail "QT_SCALE_FACTOR=1,5: the main menu is $scaled, not 1.5 times $unscaled"
 echo "ok: QT_SCALE_FACTOR=1,5 scales the main menu from $unscaled to $scaled"
+
+# expect_size WHAT SIZE [VAR=value…]: the game started with the variables, silent, its main menu SIZE.
+expect_size() {
+  local what=$1 expected=$2
+  shift 2
+  start_game "$@"
+  [ ! -s "$work/program.log" ] || fail "$what: the game said $(cat "$work/program.log")"
+  [ "$(size)" = "$expected" ] || fail "$what: the main menu is $(size), not $expected"
+  echo "ok: $what: the main menu is $expected"
+}
+
+# expect_said WHAT SIZE WORD… -- VAR=value…: the game started with the variables said one line naming every WORD,
+# and its main menu is SIZE.
+expect_said() {
+  local what=$1 expected=$2 words=()
+  shift 2
+  while [ "$1" != -- ]; do
+    words+=("$1")
+    shift
+  done
+  shift
+  start_game "$@"
+  said_one_line "$what" "${words[@]}"
+  [ "$(size)" = "$expected" ] || fail "$what: the main menu is $(size), not $expected"
+}
+
+# The screen factors, as a list or by the screens' names, each a scale like QT_SCALE_FACTOR; anything else is
+# named and the game starts at its usual size. Xvfb's one screen is "screen".
+expect_size "QT_SCREEN_SCALE_FACTORS=2" 710x736 QT_SCREEN_SCALE_FACTORS=2
+expect_size "QT_SCREEN_SCALE_FACTORS=2;1" 710x736 "QT_SCREEN_SCALE_FACTORS=2;1"
+for factors in 1e308 1e-300 inf nan 0.0001 0.01 1000 1e5 32767 "2;1e5" "screen=0.01" "=2" ";"; do
+  expect_said "QT_SCREEN_SCALE_FACTORS=$factors" "$unscaled" QT_SCREEN_SCALE_FACTORS '„'"$factors"'“' -- \
+    QT_SCREEN_SCALE_FACTORS="$factors"
+done
+
+# The desktop's dpi, 200 % on this 1280 × 1024 screen: a blank variable of the player's takes nothing from it.
+echo "Xft.dpi: 192" | xrdb -merge
+expect_size "Xft.dpi 192" 710x736
+for variable in QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI; do
+  expect_size "Xft.dpi 192, $variable blank" 710x736 "$variable= "
+done
+# A dpi that would make the main menu larger than the screen gives the largest whole scale at which it fits.
+for dpi in 2000 100000 1e9; do
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  expect_said "Xft.dpi $dpi" 710x736 Xft.dpi '„'"$dpi"'“' -- DISPLAY="$DISPLAY"
+done
+expect_said "QT_FONT_DPI=100000" 710x736 QT_FONT_DPI '„100000“' -- QT_FONT_DPI=100000
+echo "Xft.dpi: velký" | xrdb -nocpp -merge
+expect_said "Xft.dpi velký" "$unscaled" Xft.dpi '„velký“' -- DISPLAY="$DISPLAY"
+xrdb -load /dev/null
 echo "PASS: the game's own options answer without a display, unknown ones are named, scales are checked"

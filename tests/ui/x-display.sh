@@ -53,10 +53,11 @@ use_own_runtime_dir() {
 }
 
 # Starts Weston, Wayland's reference compositor, on no real screen, with XWayland beside it, and points
-# WAYLAND_DISPLAY and DISPLAY at them, as a Wayland desktop session does.
+# WAYLAND_DISPLAY and DISPLAY at them, as a Wayland desktop session does. Options for Weston may follow, such as
+# --scale=2 for its output.
 start_compositor() {
   use_own_runtime_dir
-  weston --backend=headless-backend.so --xwayland --idle-time=0 --width=1280 --height=1024 \
+  weston --backend=headless-backend.so --xwayland --idle-time=0 --width=1280 --height=1024 "$@" \
     --socket=wayland-test >"$work/weston.log" 2>&1 &
   started+=($!)
   compositor_ready() { [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && grep -q "xserver listening" "$work/weston.log"; }
