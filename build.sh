@@ -17,13 +17,13 @@ jobs=$(nproc)
 # Debian packages the build and the game need.
 game_packages=(
   cmake g++ make
-  qt6-base-dev qt6-wayland qt6-translations-l10n
+  qt6-base-dev libxcb1-dev qt6-wayland qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
 )
 # And what the tests need besides: the X server and clicker, the desktops' window managers, compositors and
 # settings daemon, validators, lintian, and the screen reader with its bus and speech server.
 test_packages=(
-  libgtest-dev libxcb1-dev
+  libgtest-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils openbox weston xwayland mutter xsettingsd libglib2.0-bin
   desktop-file-utils appstream lintian dpkg-dev file
   python3-pyatspi at-spi2-core dbus

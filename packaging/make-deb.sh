@@ -9,9 +9,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-deb"
 
-# Debian packages that building the .deb needs: the compiler and Qt, and dpkg-buildflags and dpkg-shlibdeps
-# (dpkg-dev) and file, with which the package gets Debian's flags and its library dependencies.
-packages=(cmake g++ make qt6-base-dev dpkg-dev file)
+# Debian packages that building the .deb needs: the compiler, Qt and the X client library's headers, and
+# dpkg-buildflags and dpkg-shlibdeps (dpkg-dev) and file, with which the package gets Debian's flags and its library
+# dependencies.
+packages=(cmake g++ make qt6-base-dev libxcb1-dev dpkg-dev file)
 
 # shellcheck source-path=SCRIPTDIR source=install-missing.sh
 source "$here/packaging/install-missing.sh"

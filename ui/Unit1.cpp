@@ -63,7 +63,8 @@ static_assert(PicturePlaces.size() == game::PictureCount, "every level's picture
 TForm1::TForm1()
     : Form(QStringLiteral("Kachlíkovna"), QPoint(382, 180), QSize(565, 570)),
       Timer1(new GuiTimer(DesignedInterval, this)),
-      Timer2(new GuiTimer(DesignedInterval, this))
+      Timer2(new GuiTimer(DesignedInterval, this)),
+      messageBox_(*this)
 {
     setFont(designFont(Courier, 13));
     // The menu bar speaks in the desktop's menu font, not the window's Courier. Set before its menus exist, the
@@ -240,17 +241,17 @@ FontDialog& TForm1::FontDialog1()
     return *fontDialog_;
 }
 
-void TForm1::chooseBackgroundColour()
+void TForm1::chooseBackgroundColour(QWidget& blocked)
 {
     ColorDialog& chooser = ColorDialog1();
-    if (chooser.execute())
+    if (chooser.execute(blocked))
         setBackgroundColour(chooser.colour());
 }
 
-void TForm1::chooseTileFont()
+void TForm1::chooseTileFont(QWidget& blocked)
 {
     FontDialog& chooser = FontDialog1();
-    if (chooser.execute())
+    if (chooser.execute(blocked))
         setTileFont(chooser.textFont());
 }
 
@@ -258,14 +259,14 @@ void TForm1::chooseTileFont()
 void TForm1::Barvapozad1Click()
 {
     Pauza1Click();
-    chooseBackgroundColour();
+    chooseBackgroundColour(*this);
     Pauza1Click();
 }
 
 void TForm1::Fontpsma1Click()
 {
     Pauza1Click();
-    chooseTileFont();
+    chooseTileFont(*this);
     Pauza1Click();
 }
 
@@ -286,6 +287,6 @@ void TForm1::setTileFont(const TextFont& textFont)
 void TForm1::Oprogramu1Click()
 {
     game_->aboutOpened();
-    Form4->showModal();
+    Form4->showModal(*this);
     game_->aboutClosed();
 }
