@@ -37,8 +37,6 @@ using Owned = std::unique_ptr<Reply, FreeReply>;
 // counted in 16 bits.
 bool sentBefore(std::uint16_t event, std::uint16_t request) { return std::int16_t(std::uint16_t(event - request)) < 0; }
 
-enum class Fate { Kept, Withdrawn, Destroyed };
-
 class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     WindowWatch(xcb_connection_t* connection, QObject* parent)
@@ -67,7 +65,7 @@ public:
         switch (event->response_type) {
             case XCB_DESTROY_NOTIFY:
                 if (Watched* watched = shown(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window))
-                    takenAway(*watched, Fate::Destroyed);
+                    takenAway(*watched);
                 break;
             case XCB_UNMAP_NOTIFY:
                 if (Watched* watched = shown(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window))
@@ -139,44 +137,24 @@ private:
     // desktop). A window manager that lets go of it says so in WM_STATE later, which brings us back here.
     void judge(Watched& watched)
     {
-        const Fate fate = fateOf(xcb_window_t(watched.modal->internalWinId()));
-        if (fate != Fate::Kept)
-            takenAway(watched, fate);
+        if (!keptByWindowManager(xcb_window_t(watched.modal->internalWinId())))
+            takenAway(watched);
     }
 
-    Fate fateOf(xcb_window_t window) const
+    // False too when the window no longer exists.
+    bool keptByWindowManager(xcb_window_t window) const
     {
         xcb_generic_error_t* error = nullptr;
         const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), &error));
-        if (error) {
-            std::free(error);
-            return Fate::Destroyed;
-        }
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-            return Fate::Withdrawn;
-        return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) == WithdrawnState
-                   ? Fate::Withdrawn
-                   : Fate::Kept;
+        std::free(error);
+        return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4 &&
+               *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) != WithdrawnState;
     }
 
-    // Closed once this event has been handled, as its close button closes it; a destroyed window is also let go
-    // of, so that its next showing creates a window of its own. The server reports a destroyed window twice.
-    void takenAway(Watched& watched, Fate fate)
-    {
-        QWidget* modal = watched.modal;
-        const WId window = modal->internalWinId();
-        QMetaObject::invokeMethod(
-            modal,
-            [modal, window, fate] {
-                if (modal->internalWinId() != window)
-                    return;
-                modal->close();
-                if (fate == Fate::Destroyed)
-                    modal->windowHandle()->destroy();
-            },
-            Qt::QueuedConnection);
-    }
+    // Closed at once, as its close button closes it, so that whatever the server reports next reaches a window no
+    // longer blocked.
+    static void takenAway(Watched& watched) { watched.modal->close(); }
 
     xcb_connection_t* connection_;
     xcb_atom_t wmState_;

@@ -7,6 +7,6 @@ class QWidget;
 // From now on, whenever `modal` is shown and the X server destroys its window, or unmaps it for good (no window
 // manager is there to show it again, or the window manager lets go of it), `modal` is closed as by its close button:
 // its modal loop ends and the windows behind it take the player's input again. A window the window manager merely
-// hides, minimized or on another virtual desktop, stays open; a destroyed one gets a new window-system window when
-// it is next shown. Other window systems cannot take a window away from the program.
+// hides, minimized or on another virtual desktop, stays open. Other window systems cannot take a window away from
+// the program.
 void closeWhenGone(QWidget& modal);
