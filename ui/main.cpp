@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
-    leaveOutFontScriptWarnings();
+    leaveOutFloodingWarnings();
     if (!chooseDisplay(argc, argv))
         return 1;
     checkScaleFactor();
