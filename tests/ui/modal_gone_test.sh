@@ -4,7 +4,8 @@
 # (xdotool windowunmap), is closed as by its close button: the window behind acts on the player's next key, and the
 # same window opens again. Each modal window in turn: the settings, both choosers from the settings and from the
 # game window, the About window and the congratulation; on Xvfb alone and under Openbox. A screen that goes and
-# comes back takes no window away: the settings window stays open and answers.
+# comes back takes no window away: the settings window stays open and answers. And a settings window moved
+# elsewhere opens again where it was left.
 #   modal_gone_test.sh PROGRAM SOAK_PROBE none|openbox
 # The game is played by the keyboard, each window given the keyboard before its keys as a click on it would; the
 # probe reads off the screen whether a tile is left to press.
@@ -181,9 +182,41 @@ settings_outlive_their_screen() {
   expect_shown "Kachlíkovna" "Start once the screen was back"
 }
 
+# The client area's top left corner on the screen.
+corner_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
+}
+corner_is() { [ "$(corner_of "$1")" = "$2" ]; }
+corner_moved_from() { [ "$(corner_of "$1")" != "$2" ]; }
+
+# The settings window moved elsewhere (by another client, as by the player's drag) and closed opens again where it
+# was left, not at its designed place.
+settings_open_where_they_were_left() {
+  "$program" >"$work/program.log" 2>&1 &
+  started+=($!)
+  expect_shown "Hlavní menu" "the program started"
+  keys "Hlavní menu" Tab Tab Return
+  expect_shown "Nastavení" "Nastavení"
+  local id designed left
+  id=$(window_id "Nastavení")
+  designed=$(corner_of "$id")
+  xdotool windowmove "$id" 200 150
+  wait_until corner_moved_from "$id" "$designed" || fail "the settings window did not move from $designed"
+  "$probe" ping "$id" 10000 >/dev/null || fail "the settings window did not answer a ping after it moved"
+  left=$(corner_of "$id")
+  keys "Nastavení" Return
+  expect_gone "Nastavení" "the settings' OK"
+  keys "Hlavní menu" Return
+  expect_shown "Nastavení" "Nastavení again"
+  id=$(window_id "Nastavení")
+  wait_until corner_is "$id" "$left" ||
+    fail "the settings window left at $left opened again at $(corner_of "$id") (designed: $designed)"
+}
+
 for way in windowclose windowunmap; do
   play_taking_windows_away
 done
 settings_outlive_their_screen
+settings_open_where_they_were_left
 echo "PASS ($desktop): every modal window destroyed or unmapped by another client closed, the settings outlived" \
-  "their screen, and the game went on"
+  "their screen and opened again where they were left, and the game went on"
