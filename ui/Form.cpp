@@ -51,7 +51,7 @@ void openOverBlockedWindow(QWidget& modal, QWidget& blocked)
         modal.setWindowFlag(Qt::Dialog);
     QWidget& owner = *blocked.window();
     // The owner is handed to the window system when the window is mapped, through its native window; a hidden
-    // window would take the modal one out of sight with it.
+    // window is no owner the activation could go back to.
     modal.winId();
     modal.windowHandle()->setTransientParent(owner.isVisible() ? owner.windowHandle() : nullptr);
     closeWhenGone(modal);
