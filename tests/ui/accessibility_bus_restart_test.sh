@@ -61,7 +61,7 @@ wait_until listener_hears || fail "the listener heard no focus in the main menu:
 
 # The launcher and the bus daemon it runs end (both started by this test's own session bus); the next asking starts
 # a new bus.
-mapfile -t bus_processes < <(echo "$launcher"; ps -o pid= --ppid "$launcher" | tr -d ' ')
+read -r -a bus_processes <<<"$launcher $(cat "/proc/$launcher/task/"*/children)"
 kill "${bus_processes[@]}"
 bus_gone() { ! kill -0 "${bus_processes[@]}" 2>/dev/null; }
 wait_until bus_gone || fail "the accessibility bus did not end"
