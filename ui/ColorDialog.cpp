@@ -12,11 +12,11 @@ ColorDialog::ColorDialog(QWidget* parent) : QColorDialog(parent)
     scrollWhenShrunk(*this);
 }
 
-bool ColorDialog::execute()
+bool ColorDialog::execute(QWidget& blocked)
 {
     // A cancelled visit may have left another colour showing.
     setCurrentColor(colour_);
-    openOverBlockedWindow(*this);
+    openOverBlockedWindow(*this, blocked);
     if (exec() != Accepted)
         return false;
     colour_ = selectedColor();

@@ -10,8 +10,9 @@ class ColorDialog : public QColorDialog {
 public:
     explicit ColorDialog(QWidget* parent);
 
-    // Opens modally at the colour last confirmed, black the first time; true when the player confirms a colour.
-    bool execute();
+    // Opens modally over `blocked` at the colour last confirmed, black the first time; true when the player confirms
+    // a colour.
+    bool execute(QWidget& blocked);
     QColor colour() const { return colour_; }
 
 private:

@@ -48,7 +48,7 @@ void ModalMessageBox::showMessage(const std::string& text)
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
-    openOverBlockedWindow(box);
+    openOverBlockedWindow(box, blocked_);
     box.exec();
 }
 

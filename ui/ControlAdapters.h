@@ -54,10 +54,14 @@ private:
     QMetaObject::Connection connection_;
 };
 
-// The congratulation: a modal box centred on the screen, no icon, one OK button.
+// The congratulation: a modal box centred on the screen, no icon, one OK button, over the window it blocks.
 class ModalMessageBox final : public game::MessageBox {
 public:
+    explicit ModalMessageBox(QWidget& blocked) : blocked_(blocked) {}
     void showMessage(const std::string& text) override;
+
+private:
+    QWidget& blocked_;
 };
 
 // The title every message box carries: the program file's name up to its first dot, every letter after the

@@ -194,13 +194,13 @@ void FontDialog::createColourBox()
     });
 }
 
-bool FontDialog::execute()
+bool FontDialog::execute(QWidget& blocked)
 {
     showChosen();
     // The chooser opens at its first choice, the list of fonts, as the player reads it from the top.
     if (const QList<QLineEdit*> lines = listLines(*fontList_); !lines.isEmpty())
         lines.first()->focusProxy()->setFocus();
-    openOverBlockedWindow(*this);
+    openOverBlockedWindow(*this, blocked);
     if (exec() != Accepted)
         return false;
     chosen_ = confirmed();

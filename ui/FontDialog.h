@@ -30,8 +30,8 @@ class FontDialog : public QDialog {
 public:
     FontDialog(const TextFont& initial, QWidget* parent);
 
-    // Opens modally at the font last confirmed; true when the player confirms.
-    bool execute();
+    // Opens modally over `blocked` at the font last confirmed; true when the player confirms.
+    bool execute(QWidget& blocked);
     const TextFont& textFont() const { return chosen_; }
 
     QFontDialog* fontList() const { return fontList_; }

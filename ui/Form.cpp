@@ -4,6 +4,7 @@
 
 #include "ui/Keyboard.h"
 #include "ui/ScreenPlacement.h"
+#include "ui/WindowGone.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,24 +44,22 @@ Form::Form(const QString& caption, const layout::Frame& designed)
     move(frame_.topLeft());
 }
 
-void openOverBlockedWindow(QWidget& modal)
+void openOverBlockedWindow(QWidget& modal, QWidget& blocked)
 {
     // A window manager lets only a dialog belong to another window.
     if (modal.windowType() == Qt::Window)
         modal.setWindowFlag(Qt::Dialog);
-    QWidget* blocked = QApplication::activeWindow();
-    if (!blocked && modal.parentWidget())
-        blocked = modal.parentWidget()->window();
-    if (blocked == &modal || (blocked && !blocked->isVisible()))
-        blocked = nullptr;
-    // The owner is handed to the window system when the window is mapped, through its native window.
+    QWidget& owner = *blocked.window();
+    // The owner is handed to the window system when the window is mapped, through its native window; a hidden
+    // window is no owner the activation could go back to.
     modal.winId();
-    modal.windowHandle()->setTransientParent(blocked ? blocked->windowHandle() : nullptr);
+    modal.windowHandle()->setTransientParent(owner.isVisible() ? owner.windowHandle() : nullptr);
+    closeWhenGone(modal);
 }
 
-void Form::showModal()
+void Form::showModal(QWidget& blocked)
 {
-    openOverBlockedWindow(*this);
+    openOverBlockedWindow(*this, blocked);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &Form::closed, &loop, &QEventLoop::quit);

@@ -18,11 +18,14 @@ constexpr QRect designedRect(const layout::Rect& rect) { return {rect.left, rect
 constexpr QPoint designedPoint(const layout::Point& point) { return {point.x, point.y}; }
 constexpr QSize designedSize(const layout::Size& size) { return {size.width, size.height}; }
 
-// Readies `modal`, about to open modally, as a dialog of the window it blocks (the active one, else its parent's),
+// Readies `modal`, about to open modally over `blocked`, the window it is opened from, as a dialog of that window,
 // the way Qt's own dialogs belong to their parent: when it closes, the window system hands the activation back to
-// that window, so the player's first click there acts (Weston otherwise loses it). Every modal window opens so.
-// The price: Weston places a window that belongs to another one itself, not where the program asks.
-void openOverBlockedWindow(QWidget& modal);
+// that window, so the player's first click there acts (Weston otherwise loses it). Which window is active at that
+// moment does not matter: a screen reader's press, or a window that has not yet taken the keyboard, opens it over
+// the same window. Every modal window opens so, and is closed should the window system take it away while it is
+// open (closeWhenGone). The price: Weston places a window that belongs to another one itself, not where the
+// program asks.
+void openOverBlockedWindow(QWidget& modal, QWidget& blocked);
 
 // Controls sit at design coordinates on client(); a window smaller than its controls scrolls, a larger one
 // shows background around them. Closing only hides the window and runs FormClose.
@@ -34,8 +37,9 @@ public:
     // The surface the controls are placed on, below any menu bar.
     QWidget* client() const { return client_; }
 
-    // Shows the window and waits, dispatching events, until it is closed.
-    void showModal();
+    // Shows the window over `blocked`, the window it is opened from, and waits, dispatching events, until it is
+    // closed.
+    void showModal(QWidget& blocked);
 
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program says on the terminal: its own one-line messages in one voice, and Qt's less the one that floods.
+// What the program says on the terminal: its own one-line messages in one voice, and Qt's less the ones that flood.
 #include "ui/Terminal.h"
 
 #include <QStringView>
 #include <QtGlobal>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -19,10 +20,27 @@ bool isFontScriptWarning(QtMsgType type, const QString& message)
     return type == QtWarningMsg && QStringView(message).trimmed().startsWith(u"OpenType support missing for ");
 }
 
-void withoutFontScriptWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Qt's screen-reader bridge passes every key through the accessibility bus, and warns of each one it could not pass.
+// Once that bus has gone, that is every key of the game, and Qt 6.4 never joins a bus started anew: it keeps its
+// connection to the one that went.
+bool isLostAccessibilityBusWarning(QtMsgType type, const QString& message)
 {
-    if (!isFontScriptWarning(type, message))
-        earlierMessages(type, context, message);
+    return type == QtWarningMsg && message.startsWith(u"QSpiApplication::keyEventError") &&
+           message.contains(u"org.freedesktop.DBus.Error.Disconnected");
+}
+
+void withoutFloodingWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (isFontScriptWarning(type, message))
+        return;
+    if (isLostAccessibilityBusWarning(type, message)) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            say(QStringLiteral("spojení se sběrnicí přístupnosti skončilo: čtečka obrazovky hru znovu uslyší až po "
+                               "novém spuštění hry"));
+        return;
+    }
+    earlierMessages(type, context, message);
 }
 
 // At most `length` characters of `value`, the last an ellipsis where it is cut.
@@ -48,7 +66,7 @@ void say(const QString& line) { std::fprintf(stderr, "%s: %s\n", ProgramName, qP
 
 QString quoted(const QString& value) { return u'„' + shortened(value, QuotedLength) + u'“'; }
 
-void leaveOutFontScriptWarnings()
+void leaveOutFloodingWarnings()
 {
-    earlierMessages = qInstallMessageHandler(withoutFontScriptWarnings);
+    earlierMessages = qInstallMessageHandler(withoutFloodingWarnings);
 }

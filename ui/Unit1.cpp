@@ -47,7 +47,8 @@ void placeTile(QPushButton& tile, Place place)
 TForm1::TForm1()
     : Form(QStringLiteral("Kachlíkovna"), gameWindow::Frame),
       Timer1(new GuiTimer(DesignedInterval, this)),
-      Timer2(new GuiTimer(DesignedInterval, this))
+      Timer2(new GuiTimer(DesignedInterval, this)),
+      messageBox_(*this)
 {
     setFont(designFont(Courier, 13));
     // The menu bar speaks in the desktop's menu font, not the window's Courier. Set before its menus exist, the
@@ -225,17 +226,17 @@ FontDialog& TForm1::FontDialog1()
     return *fontDialog_;
 }
 
-void TForm1::chooseBackgroundColour()
+void TForm1::chooseBackgroundColour(QWidget& blocked)
 {
     ColorDialog& chooser = ColorDialog1();
-    if (chooser.execute())
+    if (chooser.execute(blocked))
         setBackgroundColour(chooser.colour());
 }
 
-void TForm1::chooseTileFont()
+void TForm1::chooseTileFont(QWidget& blocked)
 {
     FontDialog& chooser = FontDialog1();
-    if (chooser.execute())
+    if (chooser.execute(blocked))
         setTileFont(chooser.textFont());
 }
 
@@ -243,14 +244,14 @@ void TForm1::chooseTileFont()
 void TForm1::Barvapozad1Click()
 {
     Pauza1Click();
-    chooseBackgroundColour();
+    chooseBackgroundColour(*this);
     Pauza1Click();
 }
 
 void TForm1::Fontpsma1Click()
 {
     Pauza1Click();
-    chooseTileFont();
+    chooseTileFont(*this);
     Pauza1Click();
 }
 
@@ -271,6 +272,6 @@ void TForm1::setTileFont(const TextFont& textFont)
 void TForm1::Oprogramu1Click()
 {
     game_->aboutOpened();
-    Form4->showModal();
+    Form4->showModal(*this);
     game_->aboutClosed();
 }

@@ -42,9 +42,10 @@ public:
     // Gives tiles 1 … 36, hidden ones too, in index order, one font with its colour and script.
     void setTileFont(const TextFont& textFont);
 
-    // The appearance choosers without a pause around them: the chosen colour or font applies once confirmed.
-    void chooseBackgroundColour();
-    void chooseTileFont();
+    // The appearance choosers without a pause around them, opened over `blocked`, the window whose command asks for
+    // them: the chosen colour or font applies once confirmed.
+    void chooseBackgroundColour(QWidget& blocked);
+    void chooseTileFont(QWidget& blocked);
 
     GuiTimer* Timer1;  // growth
     GuiTimer* Timer2;  // rotation

@@ -39,4 +39,4 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click() { close(); }
 
-void TForm2::Button3Click() { Form3->showModal(); }
+void TForm2::Button3Click() { Form3->showModal(*this); }

@@ -61,9 +61,9 @@ void TForm3::Button1Click()
     Form1->rules().applyPreset(chosenDifficulty());
 }
 
-void TForm3::Button2Click() { Form1->chooseBackgroundColour(); }
+void TForm3::Button2Click() { Form1->chooseBackgroundColour(*this); }
 
-void TForm3::Button3Click() { Form1->chooseTileFont(); }
+void TForm3::Button3Click() { Form1->chooseTileFont(*this); }
 
 // The group always has one button checked: the designed one until the player checks another.
 game::Difficulty TForm3::chosenDifficulty() const

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
-    leaveOutFontScriptWarnings();
+    leaveOutFloodingWarnings();
     const Desktop desktop = probeDesktop(xDisplayNamed(argc, argv));
     const std::optional<WindowSystem> system = chooseDisplay(argc, argv, desktop);
     if (!system)

@@ -13,8 +13,9 @@ program=$1
 probe=$2
 judge_memory=$([ "${3:-}" = --leaks-by-sanitizer ] && echo no || echo yes)
 judged_seconds=${KACHLIKOVNA_PROGRAM_SOAK_SECONDS:-10}
-# Getting through six pictures takes about 5 s, sanitized too; a busy machine may take several times longer.
-warm_up_limit_seconds=90
+# Getting through six pictures takes about 5 s, sanitized too; a machine busy with other work slows the clicks down
+# far more than the game's timers, and two pictures in 90 s have been seen at a load of 14.
+warm_up_limit_seconds=600
 # The GUI thread must answer a ping within this, even in a sanitized build on a busy machine.
 ping_timeout_ms=3000
 # How much resident memory may grow over the judged play: the largest sample of its second half against its first.

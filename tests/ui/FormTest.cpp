@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every window shares: room for its controls at its designed size, none over another, scroll bars exactly
-// when the window is smaller than its controls, and its background.
+// when the window is smaller than its controls, its background from edge to edge, its face colour from the
+// desktop's theme, and the place the player left it at.
+#include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
 #include "ui/AboutLayout.h"
 #include "ui/GameWindowLayout.h"
@@ -14,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPalette>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -116,6 +120,12 @@ private slots:
     void scrollBarsOnlyWhenControlsAreCut();
     void backgroundFillsTheWholeWindow_data();
     void backgroundFillsTheWholeWindow();
+    void backgroundReachesTheClientAreasEdges_data();
+    void backgroundReachesTheClientAreasEdges();
+    void faceColourFollowsTheTheme_data();
+    void faceColourFollowsTheTheme();
+    void aMovedWindowOpensWhereItWasLeft_data();
+    void aMovedWindowOpensWhereItWasLeft();
 };
 
 void FormTest::designedSizeHoldsEveryControl_data()
@@ -227,6 +237,99 @@ void FormTest::backgroundFillsTheWholeWindow()
     const QPoint beyondControls = form->client()->mapTo(form, QPoint(extent.width() + 50, extent.height() + 50));
     QCOMPARE(shown.pixelColor(beyondControls), colour);
     QCOMPARE(form->backgroundColour(), colour);
+}
+
+void FormTest::backgroundReachesTheClientAreasEdges_data() { backgroundFillsTheWholeWindow_data(); }
+
+void FormTest::backgroundReachesTheClientAreasEdges()
+{
+    // No frame, however thin, is drawn round the client area: its outermost pixels on all four sides show the
+    // background colour, as the rest of the room beside the controls does.
+    QFETCH(QString, window);
+    Form* form = windowNamed(window);
+    form->show();
+    const QColor colour(0x12, 0x34, 0x56);
+    form->setBackgroundColour(colour);
+    QCoreApplication::processEvents();
+    QWidget* area = form->centralWidget();
+    const QImage shown = area->grab().toImage();
+    const QRect edge = shown.rect();
+    for (int x = edge.left(); x <= edge.right(); ++x)
+        for (int y : {edge.top(), edge.bottom()})
+            QVERIFY2(shown.pixelColor(x, y) == colour,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(shown.pixelColor(x, y).name()).arg(x).arg(y)));
+    for (int y = edge.top(); y <= edge.bottom(); ++y)
+        for (int x : {edge.left(), edge.right()})
+            QVERIFY2(shown.pixelColor(x, y) == colour,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(shown.pixelColor(x, y).name()).arg(x).arg(y)));
+}
+
+void FormTest::faceColourFollowsTheTheme_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPalette::ColorRole>("face");
+    QTest::newRow("game") << "game" << QPalette::Window;  // the menu bar's colour, which the board lies on
+    QTest::newRow("main menu") << "main menu" << QPalette::Button;
+    QTest::newRow("settings") << "settings" << QPalette::Button;
+    QTest::newRow("About") << "About" << QPalette::Button;
+}
+
+void FormTest::faceColourFollowsTheTheme()
+{
+    // Under a desktop theme whose buttons differ from its windows, each window's client area shows its own face:
+    // the buttons' colour, or the game window the menu bar's.
+    QFETCH(QString, window);
+    QFETCH(QPalette::ColorRole, face);
+    destroyWindows();
+    const QPalette before = QApplication::palette();
+    QPalette theme = before;
+    theme.setColor(QPalette::Button, QColor(0xd4, 0xc8, 0xa0));
+    theme.setColor(QPalette::Window, QColor(0xa0, 0xb8, 0xd4));
+    QApplication::setPalette(theme);
+    createWindows();
+    Form* form = windowNamed(window);
+    form->show();
+    QCoreApplication::processEvents();
+    // The client area's top left corner holds no control in any window.
+    const QColor shown = form->grab().toImage().pixelColor(form->client()->mapTo(form, QPoint(1, 1)));
+    destroyWindows();
+    QApplication::setPalette(before);
+    createWindows();
+    QCOMPARE(shown, theme.color(face));
+}
+
+void FormTest::aMovedWindowOpensWhereItWasLeft_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("leftAt");
+    QTest::newRow("settings, towards the corner") << "settings" << QPoint(200, 150);
+    QTest::newRow("settings, elsewhere") << "settings" << QPoint(900, 400);
+    QTest::newRow("About") << "About" << QPoint(120, 80);
+}
+
+void FormTest::aMovedWindowOpensWhereItWasLeft()
+{
+    // The player drags a modal window elsewhere and closes it: opened again, it stands where it was left, not at
+    // its designed place.
+    QFETCH(QString, window);
+    QFETCH(QPoint, leftAt);
+    Form* form = windowNamed(window);
+    form->hide();
+    Form2->show();
+    QPoint reopenedAt;
+    const auto visit = [form](const std::function<void(QWidget&)>& answer) {
+        const ModalAnswer inside(answer);
+        form->showModal(*Form2);
+    };
+    visit([&leftAt](QWidget& shown) {
+        shown.move(leftAt);
+        shown.close();
+    });
+    visit([&reopenedAt](QWidget& shown) {
+        reopenedAt = shown.frameGeometry().topLeft();
+        shown.close();
+    });
+    QCOMPARE(reopenedAt, leftAt);
 }
 
 WIDGET_TEST_MAIN(FormTest)

@@ -45,16 +45,22 @@ inline GameState gameState()
     return state;
 }
 
-// Clicks the clickable tile until none covers the picture, and dismisses the congratulation.
-inline void uncoverPicture()
+// Clicks the clickable tile until none covers the picture; the congratulation is for a ModalAnswer to close.
+inline void clickTilesUntilUncovered()
 {
-    const ModalAnswer dismiss([](QWidget& congratulation) { congratulation.close(); });
     for (int click = 0; gameState().visibleTiles > 0 && click < 10000; ++click)
         for (int index = 1; index <= game::TileCount; ++index)
             if (QAbstractButton* tile = Form1->tileButton(index); !tile->isHidden() && tile->isEnabled()) {
                 tile->click();
                 break;
             }
+}
+
+// The same, the congratulation dismissed.
+inline void uncoverPicture()
+{
+    const ModalAnswer dismiss([](QWidget& congratulation) { congratulation.close(); });
+    clickTilesUntilUncovered();
 }
 
 // Clicks the visible button of `window` captioned `caption`, as the player would; without one the window is

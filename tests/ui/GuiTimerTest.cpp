@@ -278,8 +278,9 @@ void GuiTimerTest::ticksArriveWhileADesignedWindowIsModal()
 {
     // A designed window shown modally keeps delivering ticks, and closing it ends the wait.
     const int ticks = ticksWhileModal([] {
+        Form behind(QStringLiteral("Hlavní menu"), {{10, 10}, {200, 200}});
         Form window(QStringLiteral("Nastavení"), {{10, 10}, {200, 200}});
-        window.showModal();
+        window.showModal(behind);
         QVERIFY(!window.isVisible());
     });
     QCOMPARE_GE(ticks, 3);

@@ -29,12 +29,6 @@ void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
-bool activate(QWidget& window)
-{
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
-
 QPushButton* buttonCaptioned(const QWidget& window, const QString& caption)
 {
     for (QPushButton* button : window.findChildren<QPushButton*>())
@@ -91,7 +85,7 @@ void KeyboardTest::noButtonIsADefaultButton()
 void KeyboardTest::enterPressesTheFocusedButtonInEveryWindow()
 {
     // Main menu: Enter on "Nastavení" opens the settings window; there Enter on "OK" applies the preset.
-    QVERIFY(activate(*Form2));
+    QVERIFY(activateForKeys(*Form2));
     Form2->Button3->setFocus();
     bool settingsOpened = false;
     {
@@ -102,7 +96,7 @@ void KeyboardTest::enterPressesTheFocusedButtonInEveryWindow()
                     window.close();
             });
             settingsOpened = &window == Form3;
-            QVERIFY(activate(*Form3));
+            QVERIFY(activateForKeys(*Form3));
             Form3->Button1->setFocus();
             press(*Form3, Qt::Key_Return);
         });
@@ -114,14 +108,14 @@ void KeyboardTest::enterPressesTheFocusedButtonInEveryWindow()
 
     // The About window: Enter (from the keypad too) on "OK" closes it.
     Form4->show();
-    QVERIFY(activate(*Form4));
+    QVERIFY(activateForKeys(*Form4));
     Form4->Button1->setFocus();
     press(*Form4, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!Form4->isVisible());
 
     // The game window: Enter on the focused clickable tile clicks it, and tile 1 at 1 is uncovered.
     Form1->show();
-    QVERIFY(activate(*Form1));
+    QVERIFY(activateForKeys(*Form1));
     Form1->tileButton(1)->setFocus();
     press(*Form1, Qt::Key_Return);
     QVERIFY(Form1->tileButton(1)->isHidden());
@@ -131,7 +125,7 @@ void KeyboardTest::enterWithTheFocusOffAButtonDoesNothing()
 {
     // On a radio button Enter neither checks it nor presses "OK": the window stays, the preset stays unapplied.
     Form3->show();
-    QVERIFY(activate(*Form3));
+    QVERIFY(activateForKeys(*Form3));
     Form3->RadioButton3->setFocus();
     press(*Form3, Qt::Key_Return);
     QVERIFY(Form3->isVisible());
@@ -144,7 +138,7 @@ void KeyboardTest::enterInTheFontChooserActsOnTheFocusedButtonOnly()
     FontDialog& chooser = Form1->FontDialog1();
     bool stayedOpenOnTheList = false;
     const ModalAnswer answer([&](QWidget&) {
-        QVERIFY(activate(chooser));
+        QVERIFY(activateForKeys(chooser));
         QAbstractItemView* list = chooser.fontList()->findChild<QAbstractItemView*>();
         QVERIFY(list);
         list->setFocus();
@@ -153,14 +147,14 @@ void KeyboardTest::enterInTheFontChooserActsOnTheFocusedButtonOnly()
         buttonCaptioned(chooser, QStringLiteral("Zrušit"))->setFocus();
         press(chooser, Qt::Key_Return);
     });
-    QVERIFY(!chooser.execute());
+    QVERIFY(!chooser.execute(*Form1));
     QVERIFY(stayedOpenOnTheList);
 }
 
 void KeyboardTest::tabEntersTheDifficultyGroupAtItsCheckedButton()
 {
     Form3->show();
-    QVERIFY(activate(*Form3));
+    QVERIFY(activateForKeys(*Form3));
 
     // From "Font písma" Tab lands on the checked "Těžká", not on the first of the group.
     Form3->Button3->setFocus();
@@ -191,11 +185,11 @@ void KeyboardTest::aWholeLevelByKeyboardFromStartUp()
 {
     // From start-up, Enter on "Start" (the main menu's first stop), then Tab to the clickable tile and Space or
     // Enter on it, until the picture is uncovered; Enter then closes the congratulation.
-    QVERIFY(activate(*Form2));
+    QVERIFY(activateForKeys(*Form2));
     QCOMPARE(QApplication::focusWidget(), Form2->Button1);
     press(*Form2, Qt::Key_Return);
     QVERIFY(Form1->isVisible());
-    QVERIFY(activate(*Form1));
+    QVERIFY(activateForKeys(*Form1));
 
     QString congratulation;
     const ModalAnswer answer([&](QWidget& window) {
@@ -228,9 +222,9 @@ void KeyboardTest::aWholeLevelWithSpaceAlone()
 {
     // After "Start" the focus is always on the clickable tile: Space alone uncovers the picture, with the timers
     // running as in play, and Enter closes the congratulation.
-    QVERIFY(activate(*Form2));
+    QVERIFY(activateForKeys(*Form2));
     press(*Form2, Qt::Key_Space);
-    QVERIFY(activate(*Form1));
+    QVERIFY(activateForKeys(*Form1));
     const ModalAnswer answer([](QWidget& window) { press(window, Qt::Key_Return); });
     for (int keys = 0; keys < 2000 && !Form1->rules().levelWon(); ++keys) {
         QCoreApplication::processEvents();
@@ -280,7 +274,7 @@ void KeyboardTest::menusOpenByAltLetterAndF10()
     const QHash<QString, QMenu*> menus{
         {"Soubor1", Form1->Soubor1}, {"Hra1", Form1->Hra1}, {"Obtnost1", Form1->Obtnost1}, {"Nastaven1", Form1->Nastaven1}};
     Form2->Button1->click();
-    QVERIFY(activate(*Form1));
+    QVERIFY(activateForKeys(*Form1));
     press(*Form1, Qt::Key(key), modifiers);
     QTRY_COMPARE(QApplication::activePopupWidget(), menus.value(menu));
     QApplication::activePopupWidget()->close();
@@ -291,7 +285,7 @@ void KeyboardTest::anOpenMenuKeepsTheKeyboardWhileTheTimersTick()
     // With a menu open by F10, ticks that move or raise the clickable tile leave the keyboard in the menu; once
     // the menu is closed, the focus is on the tile clickable then.
     Form2->Button1->click();
-    QVERIFY(activate(*Form1));
+    QVERIFY(activateForKeys(*Form1));
     press(*Form1, Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), Form1->Soubor1);
     QWidget* inMenu = QApplication::focusWidget();
@@ -333,7 +327,7 @@ void KeyboardTest::shortcutsRunTheirCommands()
     QFETCH(int, tilesAfter);
     Form2->Button1->click();
     uncoverPicture();
-    QVERIFY(activate(*Form1));
+    QVERIFY(activateForKeys(*Form1));
     QTest::keySequence(Form1->windowHandle(), keys);
     QCOMPARE(Form1->rules().level(), levelAfter);
     QCOMPARE(Form1->rules().isPaused(), pausedAfter);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -35,3 +37,12 @@ public:
 private:
     std::unique_ptr<QTimer> poll_;
 };
+
+// Activates `window` and waits until it has the keyboard, so that the keys sent next reach it. A modal window counts
+// as active as soon as the window it belongs to is, before the keyboard has come to it: QTest's wait for an active
+// window returns at once then, and keys sent at that moment go to the window behind.
+[[nodiscard]] inline bool activateForKeys(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal window opens as a dialog of the window it blocks, so that the window system hands the activation
-// back to that window when it closes: the settings, About, both choosers from either window, the congratulation.
+// back to that window when it closes: the settings, About, both choosers from either window, the congratulation,
+// whichever window is active when it opens.
+#include "tests/ui/GameWindowProbe.h"
 #include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
-#include "ui/ControlAdapters.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -13,39 +14,47 @@
 #include <QWindow>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
 // The window the modal window opened over, as the window system is told; null when it was told of none.
 struct Opened {
+    bool seen = false;
     Qt::WindowType type = Qt::Widget;
     QWidget* owner = nullptr;
 };
 
 // An answer that records how the modal window opened, then closes it as the player's Escape or OK would.
-std::function<void(QWidget&)> recordAndClose(Opened& opened, const std::function<void(QWidget&)>& before = {})
+std::function<void(QWidget&)> recordAndClose(Opened& opened)
 {
-    return [&opened, before](QWidget& modal) {
+    return [&opened](QWidget& modal) {
+        opened.seen = true;
         opened.type = modal.windowType();
         const QWindow* owner = modal.windowHandle()->transientParent();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (owner && window->windowHandle() == owner)
                 opened.owner = window;
-        if (before)
-            before(modal);
         modal.close();
     };
 }
 
-void activate(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
+// What has the keyboard when the modal window opens: the window it blocks, as after a click there; another window
+// of the game, as when a window has not yet taken the keyboard from the one that opened it; or another program's
+// window, as when a screen reader presses the control that opens it.
+enum class Active { Behind, OtherGameWindow, OtherProgram };
+
+// Where a modal window is opened from: its window's command, run with the window `behind()` shown; the choosers of
+// the settings window open while the settings window is open over the main menu.
+struct Opener {
+    std::function<QWidget*()> behind;
+    std::function<void()> command;
+    bool inSettings = false;
+};
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Active)
+Q_DECLARE_METATYPE(Opener)
 
 class ModalOwnerTest : public QObject {
     Q_OBJECT
@@ -54,52 +63,78 @@ private slots:
     void cleanup() { destroyWindows(); }
     void modalWindowBelongsToTheWindowItBlocks_data();
     void modalWindowBelongsToTheWindowItBlocks();
-    void chooserFromTheSettingsBelongsToTheSettings();
 };
-
-using Opening = std::function<void()>;
-Q_DECLARE_METATYPE(Opening)
 
 void ModalOwnerTest::modalWindowBelongsToTheWindowItBlocks_data()
 {
-    QTest::addColumn<bool>("fromGameWindow");
-    QTest::addColumn<Opening>("open");
-    QTest::newRow("settings") << false << Opening([] { Form2->Button3->click(); });
-    QTest::newRow("About") << true << Opening([] { Form1->Oprogramu1->trigger(); });
-    QTest::newRow("colour chooser") << true << Opening([] { Form1->Barvapozad1->trigger(); });
-    QTest::newRow("font chooser") << true << Opening([] { Form1->Fontpsma1->trigger(); });
-    QTest::newRow("congratulation") << true << Opening([] { ModalMessageBox().showMessage("Gratuluji"); });
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<Active>("active");
+    const auto game = [] { return static_cast<QWidget*>(Form1); };
+    const auto mainMenu = [] { return static_cast<QWidget*>(Form2); };
+    const auto settings = [] { return static_cast<QWidget*>(Form3); };
+    const struct {
+        const char* name;
+        Opener opener;
+    } modals[] = {
+        {"settings", {mainMenu, [] { Form2->Button3->click(); }}},
+        {"About", {game, [] { Form1->Oprogramu1->trigger(); }}},
+        {"colour chooser of the game window", {game, [] { Form1->Barvapozad1->trigger(); }}},
+        {"font chooser of the game window", {game, [] { Form1->Fontpsma1->trigger(); }}},
+        {"colour chooser of the settings", {settings, [] { Form3->Button2->click(); }, true}},
+        {"font chooser of the settings", {settings, [] { Form3->Button3->click(); }, true}},
+        {"congratulation", {game, clickTilesUntilUncovered}},
+    };
+    const struct {
+        const char* name;
+        Active active;
+    } states[] = {
+        {"its window active", Active::Behind},
+        {"another game window active", Active::OtherGameWindow},
+        {"another program active", Active::OtherProgram},
+    };
+    for (const auto& modal : modals)
+        for (const auto& state : states)
+            QTest::addRow("%s, %s", modal.name, state.name) << modal.opener << state.active;
 }
 
-// The window behind is the one that was active when the modal window opened.
+// The owner is the window the modal window was opened from, whatever is active at that moment.
 void ModalOwnerTest::modalWindowBelongsToTheWindowItBlocks()
 {
-    QFETCH(bool, fromGameWindow);
-    QFETCH(Opening, open);
-    QWidget& behind = fromGameWindow ? static_cast<QWidget&>(*Form1) : *Form2;
-    activate(behind);
+    QFETCH(Opener, opener);
+    QFETCH(Active, active);
+    // The game window and the main menu both stand on the screen, so that either can be the other game window.
+    Form1->show();
+    Form2->show();
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("Jiný program"));
     Opened opened;
-    const ModalAnswer answer(recordAndClose(opened));
-    open();
+    bool activated = false;
+    const auto openInState = [&] {
+        QWidget& behind = *opener.behind();
+        QWidget& other = active == Active::OtherProgram ? otherProgram
+                         : &behind == Form1            ? static_cast<QWidget&>(*Form2)
+                                                       : *Form1;
+        QWidget& keyboard = active == Active::Behind ? behind : other;
+        keyboard.show();
+        activated = activateForKeys(keyboard);
+        if (!activated)
+            return;
+        const ModalAnswer answer(recordAndClose(opened));
+        opener.command();
+    };
+    if (opener.inSettings) {
+        const ModalAnswer inSettings([&](QWidget& settings) {
+            openInState();
+            settings.close();
+        });
+        Form2->Button3->click();
+    } else {
+        openInState();
+    }
+    QVERIFY(activated);
+    QVERIFY(opened.seen);
     QCOMPARE(opened.type, Qt::Dialog);
-    QCOMPARE(opened.owner, &behind);
-}
-
-// The choosers are the game window's own, yet opened from the settings window they block the settings window.
-void ModalOwnerTest::chooserFromTheSettingsBelongsToTheSettings()
-{
-    activate(*Form2);
-    Opened settings;
-    Opened chooser;
-    std::unique_ptr<ModalAnswer> chooserAnswer;
-    const ModalAnswer settingsAnswer(recordAndClose(settings, [&](QWidget&) {
-        activate(*Form3);
-        chooserAnswer = std::make_unique<ModalAnswer>(recordAndClose(chooser));
-        Form3->Button2->click();
-    }));
-    Form2->Button3->click();
-    QCOMPARE(settings.owner, static_cast<QWidget*>(Form2));
-    QCOMPARE(chooser.owner, static_cast<QWidget*>(Form3));
+    QCOMPARE(opened.owner, opener.behind());
 }
 
 WIDGET_TEST_MAIN(ModalOwnerTest)

@@ -138,13 +138,13 @@ void ScreenFitTest::choosersWithinReach()
             checkDialogWithinReach(chooser);
             static_cast<QDialog&>(chooser).reject();
         });
-        Form1->ColorDialog1().execute();
+        Form1->ColorDialog1().execute(*Form1);
     }
     const ModalAnswer check([](QWidget& chooser) {
         checkDialogWithinReach(chooser);
         static_cast<QDialog&>(chooser).reject();
     });
-    Form1->FontDialog1().execute();
+    Form1->FontDialog1().execute(*Form1);
 }
 
 WIDGET_TEST_MAIN(ScreenFitTest)

@@ -122,7 +122,7 @@ void TerminalTest::unknownOptionsAreNamedInOneLine()
 void TerminalTest::fontChooserLeavesOutOnlyScriptWarnings()
 {
     qInstallMessageHandler(shown);
-    leaveOutFontScriptWarnings();
+    leaveOutFloodingWarnings();
     programFilter = qInstallMessageHandler(fromQt);
 
     FontDialog chooser({designFont(MsSansSerif, 13), Qt::black}, nullptr);

@@ -3,10 +3,11 @@
 # After a modal window closes, the player's next click on the window behind acts at once. Driven by a real
 # pointer through a desktop: Weston with XWayland on a seat of its own (Weston nested in Xvfb, whose pointer is
 # its mouse), or Openbox on Xvfb. The click comes a fifth of a second after the close: on Weston a window that
-# does not hand the activation back loses it.
+# does not hand the activation back loses it. Each step waits for what it needs (a window shown and given the
+# keyboard, the pointer seen where it was moved) and a failing step says what did not happen.
 #   modal_click_test.sh PROGRAM weston|openbox
 # Skips (status 77) naming the Debian package when the desktop is missing.
-set -euo pipefail
+set -Eeuo pipefail
 
 program=$1
 desktop=$2
@@ -45,25 +46,55 @@ else
   wait_until manager_ready || fail "Openbox did not start: $(cat "$work/desktop.log")"
 fi
 
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+# Any command that fails unhandled ends the test, and says so.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
+
+# Where the controls are clicked, in their window's client area: the middle of each control as the windows lay it
+# out, from the build's layout file, and the game window's menu bar's last item, "O programu", where Qt's menu bar
+# puts it.
+read_designed_layout
+start=("$MAIN_MENU_START_CENTRE_X" "$MAIN_MENU_START_CENTRE_Y")
+settings=("$MAIN_MENU_SETTINGS_CENTRE_X" "$MAIN_MENU_SETTINGS_CENTRE_Y")
+background_colour=("$SETTINGS_BACKGROUND_COLOUR_CENTRE_X" "$SETTINGS_BACKGROUND_COLOUR_CENTRE_Y")
+settings_ok=("$SETTINGS_OK_CENTRE_X" "$SETTINGS_OK_CENTRE_Y")
+about=(290 10)
+about_ok=("$ABOUT_OK_CENTRE_X" "$ABOUT_OK_CENTRE_Y")
+
+window_id() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1; }
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { ! window_shown "$1"; }
+# The window manager has given the window the keyboard: it is mapped, framed and placed, ready for the player.
+window_active() {
+  local id
+  id=$(window_id "$1")
+  [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$id" ]
+}
 
-# point TITLE X Y: the pointer to (X, Y) of the window's client area, moved by the seat's own mouse. Weston's
-# window on Xvfb learns where the pointer is when it enters, so the first move comes in from outside it.
+# expect_active TITLE WHAT: the window shows and takes the keyboard, or the test fails naming what should have
+# shown it.
+expect_active() {
+  wait_until window_shown "$1" || fail "$2 did not show \"$1\""
+  wait_until window_active "$1" || fail "$2 showed \"$1\", but it never took the keyboard"
+}
+
+# The pointer's place as the desktop's X server knows it: where XWayland has been told it is by Weston.
+pointer_at() { [ "$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')" = "x:$1 y:$2" ]; }
+
+# point TITLE X Y: the pointer to (X, Y) of the window's client area, moved by the seat's own mouse, once the desktop
+# has seen it arrive there. Weston's window on Xvfb learns where the pointer is when it enters, so for a first
+# move the pointer comes in from outside it.
 point() {
-  local id corner
+  local id corner x y
   id=$(window_id "$1")
   [ -n "$id" ] || fail "no window \"$1\" to point at"
   corner=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
   read -r x y <<<"$corner"
-  DISPLAY=$seat xdotool mousemove $((x + $2)) $((y + $3))
+  DISPLAY=$seat xdotool mousemove --sync $((x + $2)) $((y + $3))
+  wait_until pointer_at $((x + $2)) $((y + $3)) || fail "the desktop did not see the pointer reach \"$1\" at $2,$3"
 }
 enter_and_click() {
-  DISPLAY=$seat xdotool mousemove 1390 1090
-  sleep 0.2
+  DISPLAY=$seat xdotool mousemove --sync 1390 1090
   point "$@"
-  sleep 0.3
   DISPLAY=$seat xdotool click 1
 }
 glide_and_click() {
@@ -71,8 +102,9 @@ glide_and_click() {
   DISPLAY=$seat xdotool click 1
 }
 
-# first_click_acts MODAL BEHIND X Y SHOWN|-GONE WHAT: with the modal window just closed, (X, Y) of the window
-# behind is clicked at once; the click must show the window SHOWN, or close the window GONE.
+# first_click_acts MODAL BEHIND X Y SHOWN|-GONE WHAT: a fifth of a second after the modal window closed, as a quick
+# player's next click comes, (X, Y) of the window behind is clicked; the click must show the window SHOWN, or close
+# the window GONE.
 first_click_acts() {
   wait_until window_gone "$1" || fail "$6: \"$1\" did not close"
   sleep 0.2
@@ -89,26 +121,20 @@ chooser="(Vybrat barvu|Select Color)"
 
 "$program" >"$work/program.log" 2>&1 &
 started+=($!)
-wait_until window_shown "Hlavní menu" || fail "the main menu did not show"
-sleep 1
+expect_active "Hlavní menu" "the program"
 
-# Main menu: "Start" at (112, 32) 121 × 41, "Nastavení" at (112, 88). Settings: "Barva pozadí" at (72, 216)
-# 113 × 33, OK at (128, 328) 89 × 25. The chooser is closed by Escape.
-enter_and_click "Hlavní menu" 172 108
-wait_until window_shown "Nastavení" || fail "Nastavení did not show the settings"
-sleep 1
-glide_and_click "Nastavení" 128 232
-wait_until window_shown "$chooser" || fail "Barva pozadí did not show the colour chooser"
-sleep 1
+enter_and_click "Hlavní menu" "${settings[@]}"
+expect_active "Nastavení" "Nastavení"
+glide_and_click "Nastavení" "${background_colour[@]}"
+expect_active "$chooser" "Barva pozadí"
+# The chooser is closed by Escape.
 DISPLAY=$seat xdotool key Escape
-first_click_acts "$chooser" "Nastavení" 172 340 -"Nastavení" "colour chooser"
-first_click_acts "Nastavení" "Hlavní menu" 172 52 "Kachlíkovna" "settings"
+first_click_acts "$chooser" "Nastavení" "${settings_ok[@]}" -"Nastavení" "colour chooser"
+first_click_acts "Nastavení" "Hlavní menu" "${start[@]}" "Kachlíkovna" "settings"
 
-# The game window's "O programu" is the menu bar's last item; the About window's OK at (256, 272) 105 × 25.
-sleep 1
-enter_and_click "Kachlíkovna" 290 10
-wait_until window_shown "Form4" || fail "O programu did not show the About window"
-sleep 1
-glide_and_click "Form4" 308 284
-first_click_acts "Form4" "Kachlíkovna" 290 10 "Form4" "About"
+expect_active "Kachlíkovna" "Start"
+enter_and_click "Kachlíkovna" "${about[@]}"
+expect_active "Form4" "O programu"
+glide_and_click "Form4" "${about_ok[@]}"
+first_click_acts "Form4" "Kachlíkovna" "${about[@]}" "Form4" "About"
 echo "PASS ($desktop): the first click after the colour chooser, the settings and the About window closed acted"
