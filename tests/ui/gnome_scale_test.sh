@@ -5,7 +5,7 @@
 # windows' client areas are their designed sizes times the scale and, with mutter's title bar, make up the designed
 # outer sizes, so that the About window's OK lies inside it. Skips (status 77) naming what is missing.
 #   gnome_scale_test.sh PROGRAM SCALE      SCALE is GNOME's whole scale: 1 or 2
-set -euo pipefail
+set -Eeuo pipefail
 
 skip() {
   echo "skipped: $1"
@@ -26,6 +26,8 @@ scale=$3
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
 read_designed_layout
+# Any command that fails unhandled ends the test, and says so.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 # Mutter names its monitor-less screen so; the monitors.xml of the test's own configuration folder scales it.
 monitors_xml() {
@@ -57,9 +59,13 @@ start_mutter() {
   DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
   XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
   export DISPLAY XAUTHORITY
+  # Its X server takes clients once mutter manages it as the window manager.
+  wait_until manager_ready || fail "mutter did not take its X server as the window manager"
   # mutter offers its display settings on the bus a moment after its X server is up.
   wait_until monitor_scale_is "$scale" || fail "mutter did not take the scale $scale from monitors.xml"
 }
+
+manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 monitor_scale_is() {
   gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
