@@ -132,14 +132,7 @@ quit_and_check_status() {
   sleep 0.3 # the last click may still be uncovering a picture
   dismiss_congratulation || true
   choose_quit
-  local waited=0 status=0
-  while kill -0 "$program_pid" 2>/dev/null && [ $waited -lt 300 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Soubor → Konec"
-  wait "$program_pid" || status=$?
-  [ $status -eq 0 ] || fail "the program ended with status $status"
+  expect_end "$program_pid" "Soubor → Konec"
 }
 
 clicks=0

@@ -36,7 +36,6 @@ shown_window() {
 
 window_shown() { shown_window "$1" >/dev/null; }
 window_gone() { ! shown_window "$1" >/dev/null; }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 # Position and size on screen as "x,y wxh"; without a window manager the frame adds nothing.
 placement() {
@@ -90,8 +89,5 @@ game=$(shown_window "Kachlíkovna")
 [ "$(placement "$game")" = "$game_at" ] || fail "game window at $(placement "$game")"
 
 "$close_window" "$game" || fail "could not ask the game window to close"
-wait_until program_ended || fail "closing the game window did not end the program"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_end "$program_pid" "closing the game window"
 echo "PASS: Start shows the game, closing it ends the program with status 0"

@@ -147,14 +147,7 @@ play_taking_windows_away() {
 
   # Soubor → Konec ends the run: no modal loop is left running.
   keys "Kachlíkovna" alt+s k
-  local waited=0 status=0
-  while kill -0 "$pid" 2>/dev/null && [ $waited -lt 300 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -0 "$pid" 2>/dev/null && fail "Soubor → Konec did not end the program ($way)"
-  wait "$pid" || status=$?
-  [ $status -eq 0 ] || fail "the program ended with status $status ($way)"
+  expect_end "$pid" "Soubor → Konec ($way)"
 }
 
 monitors() { xrandr --listmonitors | sed -n 's/^Monitors: //p'; }

@@ -35,6 +35,15 @@ wait_until() {
   return 1
 }
 
+# expect_end PID WHAT: the program PID ends by itself within the wait, with status 0; WHAT is what should end it.
+expect_end() {
+  local pid=$1 status=0
+  has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_until has_ended || fail "$2 did not end the program"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after $2"
+}
+
 # Starts Xvfb on a display number it picks itself and tells on descriptor 3, and points DISPLAY and a private
 # XDG_RUNTIME_DIR at it for what runs next.
 start_display() {
