@@ -6,6 +6,7 @@
 #include "ui/BoardFocus.h"
 #include "ui/BoardGeometry.h"
 #include "ui/Keyboard.h"
+#include "ui/MenuShortcuts.h"
 #include "ui/TileButton.h"
 #include "ui/UncoveredSquare.h"
 #include "ui/Unit4.h"
@@ -118,6 +119,7 @@ void TForm1::createMenu()
 
     Oprogramu1 = command(menuBar(), QStringLiteral("O &programu"), &TForm1::Oprogramu1Click);
     openMenuBarOnF10(*menuBar());
+    tellMenuShortcutsToScreenReaders();
 }
 
 void TForm1::createPictures()

@@ -119,6 +119,7 @@ private slots:
     void newsStaysWithItsTileUntilItIsRead();
     void theLevelAndTheDifficultyAreTold();
     void newsOffTheBoardWaitsForThePlayersReturn();
+    void aDifficultyChosenByKeysIsToldOnTheBoard();
     void aChangedFocusedTileIsPresentedAsNew();
     void anUnchangedClickableTileIsNotPresentedAgain();
     void anUncoveredSquareKeepsItsPlace();
@@ -394,12 +395,12 @@ void AccessibilityTest::theLevelAndTheDifficultyAreTold()
 
 void AccessibilityTest::newsOffTheBoardWaitsForThePlayersReturn()
 {
-    // While a menu holds the keyboard nothing on the board is presented, whatever the ticks do; news that came
-    // meanwhile is told when the player is back on the board.
+    // While a menu opened by F10 holds the keyboard nothing on the board is presented, whatever the ticks do; news
+    // that came meanwhile is told when the player is back on the board.
     startOnTheBoard();
     TileFocusCount tilesFocused;
     tilesFocused.start();
-    Form1->Soubor1->popup(Form1->mapToGlobal(QPoint(0, 0)));
+    press(Qt::Key_F10);
     QVERIFY(QTest::qWaitForWindowExposed(Form1->Soubor1));
     QAbstractButton* before = clickableTile();
     const auto identity = [before] { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(before)); };
@@ -407,7 +408,12 @@ void AccessibilityTest::newsOffTheBoardWaitsForThePlayersReturn()
     for (int tick = 0; tick < 6; ++tick) {
         emit Form1->Timer2->tick();
         emit Form1->Timer1->tick();
+        QCoreApplication::processEvents();
     }
+    // The clickable tile raised too, as a growth tick may.
+    clickableTile()->setText(QStringLiteral("9"));
+    emit Form1->Timer1->tick();
+    QCoreApplication::processEvents();
     Form1->Novhra1Click();
     stopGameTimers();
     QCoreApplication::processEvents();
@@ -437,6 +443,23 @@ void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
     }
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(identity() != before);
+}
+
+void AccessibilityTest::aDifficultyChosenByKeysIsToldOnTheBoard()
+{
+    // Alt+O and a letter choose a difficulty, right after Ctrl+N as well: the menu closes, the keyboard is back on
+    // the clickable tile, and the choice is told there.
+    startOnTheBoard();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N, Qt::ControlModifier);
+    stopGameTimers();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(Form1->Obtnost1->isVisible());
+    QTest::qWait(200);
+    QVERIFY(Form1->Obtnost1->isVisible());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_L);
+    QTRY_VERIFY(!Form1->Obtnost1->isVisible());
+    QTRY_COMPARE(focusedTileSays(), QStringLiteral("Obtížnost lehká. %1").arg(clickableTile()->text()));
+    QCOMPARE(QApplication::focusWidget(), clickableTile());
 }
 
 void AccessibilityTest::anUnchangedClickableTileIsNotPresentedAgain()

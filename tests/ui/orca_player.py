@@ -4,21 +4,27 @@
 and presses only Space once Orca has finished saying it, until Orca reads the congratulation.
 
     orca_player.py ORCA_LOG [--difficulty LETTER] [--levels N] [--idle SECONDS] [--budget SHARE] [--within SECONDS]
-                   [--transcript FILE]
+                   [--evening] [--transcript FILE]
 
 Speech is taken to last 14 characters a second, role words included, one sentence after another as Orca queues
 them, and to stop at each key press, as Orca stops it. The player presses Space when all that Orca has said since
 its last press would have been spoken, and 0.3 s more has passed to react; a press that Orca answers with nothing
-but the key's name within a second is a silent press. First the player sits still on the board for --idle seconds
-(30) and weighs what Orca says meanwhile against real time; then it plays --levels levels (1), with Ctrl+L between
-them. With a difficulty letter ("l" lehká, "s" střední, "t" těžká, "h" hard core) the difficulty is chosen first by
-its Alt letters, and Orca must confirm it. Prints the figures and passes (status 0) when every level was won within
---within seconds (180), at most one press in twenty was silent and the idle speech took at most --budget of real
-time (1/3); DISPLAY must name the game's X display. --transcript keeps all that Orca said, with its times, in FILE.
+but the key's name within a second is a silent press.
+
+With --difficulty ("l" lehká, "s" střední, "t" těžká, "h" hard core) the player first chooses it by Alt+O and its
+letter, and Orca must confirm it; with --evening it goes round the menus before: F10 opens them (Orca must name a
+shortcut, and say nothing of the board across a tick), Escape leaves them, Ctrl+N must be heard as a new game, and
+the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed. Then the player
+sits still on the board for --idle seconds (30) and weighs what Orca says meanwhile against real time; then it
+plays --levels levels (1), with Ctrl+L between them. Prints the figures and passes (status 0) when every level was
+won within --within seconds (180), at most one press in twenty was silent and the idle speech took at most
+--budget of real time (1/3); DISPLAY must name the game's X display.
+--transcript keeps all that Orca said, with its times, in FILE, and Orca's whole log in FILE.log.
 """
 import argparse
 import datetime
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -113,6 +119,49 @@ def give_focus_to(title):
         time.sleep(0.1)
 
 
+# Orca's sentence for a tile: its number, after any news.
+TILE_SPOKEN = re.compile(r"^(?:.+\. )?\d+\.$")
+
+
+def hear_out(ear):
+    """Waits, as the player does before any key, until what Orca has said would have been spoken, and a moment."""
+    while True:
+        ear.listen()
+        if time.time() >= ear.spoken_until + REACTION:
+            return
+        time.sleep(0.02)
+
+
+def round_the_board(ear, difficulty):
+    """The evening around the board, each heard from Orca: the menu opened by F10 names its items' shortcuts and
+    keeps the board quiet across a tick, Escape brings the player back, Ctrl+N is heard as a new game, and a
+    difficulty chosen by Alt+O and its letter is confirmed on the board."""
+    hear_out(ear)
+    key("F10")
+    key("Down")
+    ear.wait_for("the shortcut of “Nová hra”", lambda sentence: "Nová hra" in sentence and "Ctrl" in sentence, 30)
+    opened = time.time()
+    time.sleep(2.5)  # a tick or two comes while the menu is open
+    key("Escape")
+    key("Escape")
+    ear.listen()
+    spoken_in_menu = [sentence for at, sentence in ear.heard if opened <= at < time.time()]
+    board_spoken = [sentence for sentence in spoken_in_menu if TILE_SPOKEN.match(sentence)]
+    if board_spoken:
+        raise SystemExit(f"FAIL: the board was spoken while the menu was open: {board_spoken}")
+    ear.wait_for("the board after the menu", TILE_SPOKEN.match, 30)
+    hear_out(ear)
+    key("ctrl+n")
+    new_game = ear.wait_for("the new game", lambda sentence: sentence.startswith("Nová hra, level 1"), 30)
+    hear_out(ear)
+    key("alt+o")
+    # Orca says nothing of a menu opened by its Alt letter: the player gives it a moment, as a person would.
+    time.sleep(0.5)
+    key(difficulty)
+    chosen = ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
+    print("menu: " + " | ".join(spoken_in_menu[:4]) + f"; then {new_game!r}, {chosen!r}")
+
+
 def sit_still(ear, seconds):
     """The share of real time that Orca's speech takes while no key is pressed."""
     ear.listen()
@@ -169,12 +218,14 @@ def main():
     arguments.add_argument("--budget", type=float, default=1 / 3)
     arguments.add_argument("--within", type=float, default=180)
     arguments.add_argument("--transcript")
+    arguments.add_argument("--evening", action="store_true")
     options = arguments.parse_args()
     ear = Ear(options.log)
     try:
         play(ear, options)
     finally:
         if options.transcript:
+            shutil.copyfile(options.log, options.transcript + ".log")
             ear.listen()
             with open(options.transcript, "w", encoding="utf-8") as transcript:
                 for at, sentence in ear.heard:
@@ -188,10 +239,13 @@ def play(ear, options):
     key("space")
     give_focus_to("Kachlíkovna")
     ear.wait_for("the level", lambda sentence: "Level 1" in sentence, 30)
-    if options.difficulty:
+    if options.evening:
+        round_the_board(ear, options.difficulty or "t")
+    elif options.difficulty:
         key("alt+o")
+        time.sleep(0.5)
         key(options.difficulty)
-        ear.wait_for("the difficulty confirmed", lambda sentence: "Obtížnost" in sentence, 30)
+        ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
     load = sit_still(ear, options.idle)
 
     player = Player(ear)
