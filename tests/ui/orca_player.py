@@ -252,6 +252,9 @@ def play(ear, options):
     failures = []
     for level in range(1, options.levels + 1):
         if level > 1:
+            # What a window manager does once the congratulation has gone: the game window has the keyboard again.
+            give_focus_to("Kachlíkovna")
+            hear_out(ear)
             key("ctrl+l")
             ear.wait_for(f"level {level}", lambda sentence, level=level: f"Level {level}" in sentence, 30)
         presses_before = player.presses
