@@ -265,7 +265,8 @@ def play(ear, options):
             break
         print(f"level {level}: won in {won:.1f} s with {player.presses - presses_before} presses")
         print("  " + " | ".join(sentence for _, sentence in ear.heard[-8:]))
-        key("space")  # the congratulation's OK
+        hear_out(ear)
+        key("space")  # the congratulation's OK, once heard
     print(f"presses: {player.presses}, silent: {player.silent}")
     if player.silent * 20 > player.presses:
         failures.append(f"{player.silent} of {player.presses} presses met by silence")
