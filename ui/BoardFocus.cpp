@@ -15,10 +15,13 @@
 
 namespace {
 
-// The tile's place on the board, as the window described it, and news after it when there is any.
-QString describedWith(const QString& place, const QString& news)
+// How long news stays with its tile after it was told: a screen reader reads a report a moment after it is sent,
+// and a tick within that moment would otherwise take the news away first.
+constexpr qint64 FreshNewsMilliseconds = 1000;
+
+QString joined(const QString& earlier, const QString& later)
 {
-    return news.isEmpty() ? place : place + QStringLiteral(". ") + news;
+    return earlier.isEmpty() ? later : later.isEmpty() ? earlier : earlier + QStringLiteral(". ") + later;
 }
 
 }  // namespace
@@ -26,12 +29,13 @@ QString describedWith(const QString& place, const QString& news)
 BoardFocus::BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles)
     : QObject(&window), window_(window), tiles_(tiles.begin(), tiles.end())
 {
-    for (QPushButton* tile : tiles_)
-        places_.push_back(tile->accessibleDescription());
     window_.installEventFilter(this);
     for (QMenu* menu : window_.findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, [this] { ++openMenus_; });
-        connect(menu, &QMenu::aboutToHide, this, [this] { --openMenus_; });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            --openMenus_;
+            followLater();
+        });
     }
     // Left by a key, the menu bar gives the focus back to the tile it took it from, which may have stopped being
     // clickable, and then keeps it.
@@ -48,29 +52,26 @@ BoardFocus::BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles)
 
 void BoardFocus::afterPress(const QPushButton& pressed)
 {
-    if (pressed.isHidden()) {
-        follow(QStringLiteral("Odkryto, zbývá %1").arg(coveringTileCount()));
-        return;
-    }
-    // A press that leaves the tile clickable is heard in its number; otherwise the news tells it.
-    const QPushButton* next = clickableTile();
-    follow(next == &pressed ? QString() : QStringLiteral("Stisknutý kachlík má %1").arg(pressed.text()));
+    // A press that uncovers a square says how many tiles are left. Any other press is answered by the number of the
+    // tile clickable now, the pressed one's or another's, and nothing more: the player presses again only once it
+    // is said, and a longer answer would let the growth tick outrun them.
+    // The last one uncovers the picture, which the congratulation tells.
+    const int left = coveringTileCount();
+    if (left > 0)
+        follow(pressed.isHidden() ? QStringLiteral("Zbývá %1").arg(left) : QString());
 }
 
 void BoardFocus::afterChange() { follow(QString()); }
 
-void BoardFocus::afterPause(bool paused)
+void BoardFocus::afterLevelStart(int level, bool newGame)
 {
-    if (!paused) {
-        follow(QStringLiteral("Pauza skončila"));
-        return;
-    }
-    // No tile is clickable in a pause: the news goes on the tile the player was on.
-    if (isPlayerOnBoard() && heard_ && !heard_->isHidden()) {
-        tellNews(*heard_, QStringLiteral("Pauza"));
-        presentAgain(*heard_);
-    }
+    const QString begun = QStringLiteral("level %1, obrázek %1").arg(level);
+    follow(newGame ? QStringLiteral("Nová hra, ") + begun : begun.at(0).toUpper() + begun.mid(1));
 }
+
+void BoardFocus::afterDifficulty(const QString& caption) { follow(QStringLiteral("Obtížnost ") + caption); }
+
+void BoardFocus::afterPause(bool paused) { follow(paused ? QStringLiteral("Pauza") : QStringLiteral("Pauza skončila")); }
 
 bool BoardFocus::eventFilter(QObject*, QEvent* event)
 {
@@ -121,20 +122,39 @@ void BoardFocus::followLater()
 
 void BoardFocus::follow(const QString& news)
 {
-    // Back on the board, the window's activation or the menu's closing calls again.
+    waiting_ = joined(waiting_, news);
+    // Back on the board, the window's activation or the menu's closing calls again, and the news is told then.
     if (!isPlayerOnBoard())
         return;
+    QString told = std::exchange(waiting_, QString());
     QPushButton* tile = clickableTile();
-    if (!tile)
+    if (!tile) {
+        // In a pause no tile is clickable: the news goes on the tile the player was on.
+        if (!told.isEmpty() && followed_ && !followed_->isHidden()) {
+            tellNews(*followed_, told, false);
+            present(*followed_, true);
+        }
         return;
+    }
     const bool heardBefore = tile == heard_;
-    const bool unchanged = heardBefore && tile->text() == heardNumber_ && news.isEmpty();
-    tellNews(*tile, news);
-    tile->setFocus(Qt::OtherFocusReason);
+    const bool changed = !heardBefore || tile->text() != heardNumber_ || !told.isEmpty();
+    // A tick right after news on this tile tells it again with the tile's new number.
+    const bool retold = told.isEmpty() && toldNews_ == tile && toldAt_.elapsed() < FreshNewsMilliseconds;
+    tellNews(*tile, retold ? tile->accessibleDescription() : told, retold);
+    followed_ = tile;
+    if (changed)
+        present(*tile, heardBefore);
+    else if (QApplication::focusWidget() != tile)
+        tile->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardFocus::present(QPushButton& tile, bool heardBefore)
+{
+    tile.setFocus(Qt::OtherFocusReason);
     // The focus came back to the tile the screen reader stands on: only a new identity makes it read it again.
-    if (heardBefore && !unchanged)
-        presentAgain(*tile);
-    hear(tile);
+    if (heardBefore)
+        presentAgain(tile);
+    hear(&tile);
 }
 
 void BoardFocus::hear(QPushButton* tile)
@@ -143,19 +163,20 @@ void BoardFocus::hear(QPushButton* tile)
     heardNumber_ = heard_ ? heard_->text() : QString();
 }
 
-void BoardFocus::tellNews(QPushButton& tile, const QString& news)
+void BoardFocus::tellNews(QPushButton& tile, const QString& news, bool retold)
 {
-    if (toldNews_ && toldNews_ != &tile)
-        describe(*toldNews_, QString());
-    describe(tile, news);
-    toldNews_ = news.isEmpty() ? nullptr : &tile;
-}
-
-void BoardFocus::describe(QPushButton& tile, const QString& news)
-{
-    const auto index = std::find(tiles_.begin(), tiles_.end(), &tile) - tiles_.begin();
-    const QString description = describedWith(places_[std::size_t(index)], news);
-    // Every change is an event to the screen readers, unchanged or not.
-    if (tile.accessibleDescription() != description)
-        tile.setAccessibleDescription(description);
+    // Older news leaves its tile once it has been read, or when newer news comes.
+    const bool read = !toldAt_.isValid() || toldAt_.elapsed() >= FreshNewsMilliseconds;
+    if (toldNews_ && toldNews_ != &tile && (read || !news.isEmpty())) {
+        toldNews_->setAccessibleDescription(QString());
+        toldNews_ = nullptr;
+    }
+    if (tile.accessibleDescription() != news)
+        tile.setAccessibleDescription(news);
+    if (news.isEmpty() && toldNews_ == &tile)
+        toldNews_ = nullptr;
+    else if (!news.isEmpty() && !retold) {
+        toldNews_ = &tile;
+        toldAt_.start();
+    }
 }

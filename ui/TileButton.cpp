@@ -2,11 +2,58 @@
 // A tile of the board: a square button whose frame meets its neighbours' frames edge to edge.
 #include "ui/TileButton.h"
 
+#include <QAccessibleWidget>
 #include <QLinearGradient>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace {
+
+// The tile as a screen reader sees it: named by its number, after the news that the tile's description holds, and
+// pressed by the screen reader's own "press" action as by Space. Its role is one that screen readers do not name
+// aloud.
+class TileAccessible final : public QAccessibleWidget {
+public:
+    explicit TileAccessible(QPushButton& tile) : QAccessibleWidget(&tile, QAccessible::Whitespace) {}
+
+    QString text(QAccessible::Text text) const override
+    {
+        const QString news = tile().accessibleDescription();
+        if (text == QAccessible::Name)
+            return news.isEmpty() ? tile().text() : news + QStringLiteral(". ") + tile().text();
+        // The news is said once, in the name.
+        if (text == QAccessible::Description)
+            return QString();
+        return QAccessibleWidget::text(text);
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        // As Qt's own buttons do: the press shows and acts a moment later, after the screen reader has its answer
+        // (a press that uncovers the picture opens a modal window).
+        if (action == pressAction())
+            tile().animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("space")}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QPushButton& tile() const { return *static_cast<QPushButton*>(widget()); }
+};
+
+QAccessibleInterface* tileAccessible(const QString&, QObject* object)
+{
+    auto* tile = dynamic_cast<TileButton*>(object);
+    return tile ? new TileAccessible(*tile) : nullptr;
+}
 
 // A ring one pixel wide along the inside of `outer`. Filled rather than stroked, a design pixel stays whole at any
 // scale: a stroke lies half a design pixel off the grid once the pixel is two screen pixels wide.
@@ -45,6 +92,20 @@ void drawFocus(QPainter& painter, const QRect& tile, const QColor& highlight)
 }
 
 }  // namespace
+
+TileButton::TileButton(const QString& number, QWidget* parent) : QPushButton(parent)
+{
+    static const bool presented = [] {
+        QAccessible::installFactory(tileAccessible);
+        return true;
+    }();
+    Q_UNUSED(presented);
+    // Only now is this a tile to the factory: a screen reader asking while the button was being built was given a
+    // plain push button, which is let go.
+    if (QAccessibleInterface* built = QAccessible::queryAccessibleInterface(this); built && !dynamic_cast<TileAccessible*>(built))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
+    setText(number);
+}
 
 void TileButton::paintEvent(QPaintEvent*)
 {

@@ -11,8 +11,6 @@ UncoveredSquare::UncoveredSquare(QAbstractButton& tile) : QLabel(tile.parentWidg
     setGeometry(tile.geometry());
     stackUnder(&tile);
     setAccessibleName(QStringLiteral("odkryto"));
-    // The place is the tile's, which already says where it stands.
-    setAccessibleDescription(tile.accessibleDescription());
     setVisible(tile.isHidden());
     tile.installEventFilter(this);
 }

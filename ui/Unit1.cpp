@@ -7,6 +7,7 @@
 #include "ui/BoardGeometry.h"
 #include "ui/GameWindowLayout.h"
 #include "ui/Keyboard.h"
+#include "ui/MenuShortcuts.h"
 #include "ui/TileButton.h"
 #include "ui/UncoveredSquare.h"
 #include "ui/Unit4.h"
@@ -29,17 +30,9 @@ struct Place {
 
 QPoint tilePosition(Place place) { return {board::tileLeft(place.column), board::tileTop(place.row)}; }
 
-// What a screen reader says besides the tile's number: where on the board it stands.
-QString placeDescription(Place place)
-{
-    return QStringLiteral("řádek %1, sloupec %2").arg(place.row + 1).arg(place.column + 1);
-}
-
 void placeTile(QPushButton& tile, Place place)
 {
     tile.setGeometry(QRect(tilePosition(place), QSize(board::TileSize, board::TileSize)));
-    // The spoken name stays the caption, so it says the number as it changes.
-    tile.setAccessibleDescription(placeDescription(place));
 }
 
 }  // namespace
@@ -111,6 +104,7 @@ void TForm1::createMenu()
 
     Oprogramu1 = command(menuBar(), QStringLiteral("O &programu"), &TForm1::Oprogramu1Click);
     openMenuBarOnF10(*menuBar());
+    tellMenuShortcutsToScreenReaders();
 }
 
 void TForm1::createPictures()
@@ -170,6 +164,7 @@ void TForm1::FormShow()
 {
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);
+    boardFocus_->afterLevelStart(game_->level(), false);
 }
 
 void TForm1::Button1Click(int index)
@@ -195,13 +190,13 @@ void TForm1::Konec1Click() { close(); }
 void TForm1::Novhra1Click()
 {
     game_->Novhra1Click();
-    boardFocus_->afterChange();
+    boardFocus_->afterLevelStart(game_->level(), true);
 }
 
 void TForm1::Vylevel1Click()
 {
     game_->Vylevel1Click();
-    boardFocus_->afterChange();
+    boardFocus_->afterLevelStart(game_->level(), false);
 }
 
 void TForm1::Pauza1Click()
@@ -210,7 +205,11 @@ void TForm1::Pauza1Click()
     boardFocus_->afterPause(game_->isPaused());
 }
 
-void TForm1::chooseDifficulty(game::Difficulty difficulty) { game_->chooseDifficulty(difficulty); }
+void TForm1::chooseDifficulty(game::Difficulty difficulty)
+{
+    game_->chooseDifficulty(difficulty);
+    boardFocus_->afterDifficulty(QString::fromUtf8(game::presetOf(difficulty).menuCaption));
+}
 
 ColorDialog& TForm1::ColorDialog1()
 {

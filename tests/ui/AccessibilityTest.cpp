@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QMenu>
 #include <QWindow>
 
 #include <functional>
@@ -55,12 +55,26 @@ void press(Qt::Key key)
     QTest::keyClick(active, key);
 }
 
-const QRegularExpression PlaceDescription(QStringLiteral("^řádek [1-6], sloupec [1-6]$"));
+// What a screen reader says of the focused tile: its number, after any news.
+QString focusedTileSays()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? spoken(focused, QAccessible::Name) : QString();
+}
 
 void stopGameTimers()
 {
     Form1->Timer1->setEnabled(false);
     Form1->Timer2->setEnabled(false);
+}
+
+// "Start", and the game window active with its timers stopped, once the level's beginning has been told.
+void startOnTheBoard()
+{
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    stopGameTimers();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTRY_COMPARE(focusedTileSays(), QStringLiteral("Level 1, obrázek 1. 1"));
 }
 
 // Counts the times a tile of the game window takes the keyboard focus, from start() on.
@@ -95,14 +109,19 @@ private slots:
     void everyControlHasASpokenName_data();
     void everyControlHasASpokenName();
     void tileNameFollowsItsCaption();
-    void tileDescriptionGivesItsPlace();
+    void aTileIsSpokenAsItsNumberAndPressed();
     void onlyTheClickableTileIsAnnouncedEnabled();
     void picturesAndTheAboutWindowAreNamedAndDescribed();
     void keyboardPlaysALevelWithTabAndSpace();
     void focusFollowsTheClickableTile();
     void aModalWindowKeepsItsFocusWhileTheTimersTick();
     void theFocusedTileTellsWhatHappened();
+    void newsStaysWithItsTileUntilItIsRead();
+    void theLevelAndTheDifficultyAreTold();
+    void newsOffTheBoardWaitsForThePlayersReturn();
+    void aDifficultyChosenByKeysIsToldOnTheBoard();
     void aChangedFocusedTileIsPresentedAsNew();
+    void anUnchangedClickableTileIsNotPresentedAgain();
     void anUncoveredSquareKeepsItsPlace();
     void theDifficultyLabelNamesItsGroup();
     void theAboutWindowTellsItsCredits();
@@ -151,16 +170,23 @@ void AccessibilityTest::tileNameFollowsItsCaption()
     QVERIFY(raised > 0);
 }
 
-void AccessibilityTest::tileDescriptionGivesItsPlace()
+void AccessibilityTest::aTileIsSpokenAsItsNumberAndPressed()
 {
-    // Each tile tells its place as row and column, counted from the top left.
-    for (int row = 1; row <= 6; ++row)
-        for (int column = 1; column <= 6; ++column) {
-            QWidget* tile = Form1->tileButton(TileAt[row - 1][column - 1]);
-            const QString place = QStringLiteral("řádek %1, sloupec %2").arg(row).arg(column);
-            QCOMPARE(spoken(tile, QAccessible::Description), place);
-            QCOMPARE(roleOf(tile), QAccessible::Button);
-        }
+    // A tile speaks as its number with no role word and no description (the ticks leave no time for more), and
+    // a screen reader's press action presses it.
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    stopGameTimers();
+    for (int index = 1; index <= game::TileCount; ++index) {
+        QWidget* tile = Form1->tileButton(index);
+        QCOMPARE(roleOf(tile), QAccessible::Whitespace);
+        QCOMPARE(spoken(tile, QAccessible::Description), QString());
+    }
+    QAbstractButton* tile = clickableTile();
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(tile)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(tile->isHidden());
 }
 
 void AccessibilityTest::onlyTheClickableTileIsAnnouncedEnabled()
@@ -286,38 +312,116 @@ void AccessibilityTest::aModalWindowKeepsItsFocusWhileTheTimersTick()
 
 void AccessibilityTest::theFocusedTileTellsWhatHappened()
 {
-    // Besides its place, the focused tile tells what the last press or the pause did; only it tells any news.
-    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-    stopGameTimers();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    const auto focusedTells = [](const QString& news) {
-        QAbstractButton* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        QVERIFY(focused);
-        QVERIFY2(spoken(focused, QAccessible::Description).endsWith(QStringLiteral(". ") + news),
-                 qPrintable(spoken(focused, QAccessible::Description)));
+    // The focused tile says what the last press or the pause did, before its number; a press that counts a tile
+    // down is answered by the number of the tile clickable now, and only one tile carries news.
+    startOnTheBoard();
+    const auto onlyFocusedTells = [] {
         for (int index = 1; index <= game::TileCount; ++index)
-            if (QAbstractButton* tile = Form1->tileButton(index); tile != focused)
-                QVERIFY(PlaceDescription.match(spoken(tile, QAccessible::Description)).hasMatch());
+            if (QAbstractButton* tile = Form1->tileButton(index); tile != QApplication::focusWidget())
+                QCOMPARE(spoken(tile, QAccessible::Name), tile->text());
     };
     // Tile 1, at 1, goes; 35 are left.
     clickableTile()->click();
-    focusedTells(QStringLiteral("Odkryto, zbývá 35"));
+    QCOMPARE(focusedTileSays(), QStringLiteral("Zbývá 35. 1"));
+    onlyFocusedTells();
 
-    // A tile lowered from 3 to 2 while another at 3 is left: the other is clickable, and tells of the pressed one.
+    // A tile lowered from 3 to 2 while another at 3 is left: the other is clickable, and says its number.
     QAbstractButton* pressed = clickableTile();
     QAbstractButton* other = Form1->tileButton(pressed == Form1->tileButton(2) ? 3 : 2);
     pressed->setText(QStringLiteral("3"));
     other->setText(QStringLiteral("3"));
     pressed->click();
     QCOMPARE(clickableTile(), other);
-    focusedTells(QStringLiteral("Stisknutý kachlík má 2"));
+    QCOMPARE(focusedTileSays(), QStringLiteral("3"));
+
+    // Alone at the top, the pressed tile stays clickable and says its new number.
+    other->click();
+    QCOMPARE(clickableTile(), other);
+    QCOMPARE(focusedTileSays(), QStringLiteral("2"));
 
     Form1->Pauza1Click();
     QVERIFY(!clickableTile());
-    QVERIFY(spoken(other, QAccessible::Description).endsWith(QStringLiteral(". Pauza")));
+    QCOMPARE(spoken(other, QAccessible::Name), QStringLiteral("Pauza. 2"));
     Form1->Pauza1Click();
     stopGameTimers();
-    focusedTells(QStringLiteral("Pauza skončila"));
+    QCOMPARE(focusedTileSays(), QStringLiteral("Pauza skončila. %1").arg(clickableTile()->text()));
+    onlyFocusedTells();
+}
+
+void AccessibilityTest::newsStaysWithItsTileUntilItIsRead()
+{
+    // A screen reader reads a report a moment after it is sent: a tick right after a press leaves the press's news
+    // where it was told (and tells it again with a raised number), and the news goes once it has been read.
+    startOnTheBoard();
+    clickableTile()->click();
+    QAbstractButton* told = clickableTile();
+    QCOMPARE(spoken(told, QAccessible::Name), QStringLiteral("Zbývá 35. 1"));
+    while (clickableTile() == told)
+        emit Form1->Timer2->tick();
+    QCOMPARE(spoken(told, QAccessible::Name), QStringLiteral("Zbývá 35. 1"));
+    QCOMPARE(focusedTileSays(), QStringLiteral("1"));
+
+    QTest::qWait(1100);
+    emit Form1->Timer2->tick();
+    QCOMPARE(spoken(told, QAccessible::Name), told->text());
+}
+
+void AccessibilityTest::theLevelAndTheDifficultyAreTold()
+{
+    // The level and its picture are told when a level begins, a new game says it is one, and a difficulty chosen
+    // is confirmed, each on the tile the keyboard stands on.
+    startOnTheBoard();
+    const std::pair<std::function<void()>, QString> told[] = {
+        {[] { Form1->chooseDifficulty(game::Difficulty::Easy); }, QStringLiteral("Obtížnost lehká. %1")},
+        {[] {
+             uncoverPicture();
+             // As a window manager does once the congratulation has gone.
+             Form1->activateWindow();
+             QVERIFY(QTest::qWaitForWindowActive(Form1));
+             Form1->Vylevel1Click();
+         },
+         QStringLiteral("Level 2, obrázek 2. 1")},
+        {[] { Form1->Vylevel1Click(); }, QStringLiteral("Level 2, obrázek 2. 1")},
+        {[] { Form1->chooseDifficulty(game::Difficulty::HardCore); }, QStringLiteral("Obtížnost hard core. %1")},
+        {[] { Form1->Novhra1Click(); }, QStringLiteral("Nová hra, level 1, obrázek 1. 1")},
+    };
+    for (const auto& [make, says] : told) {
+        make();
+        stopGameTimers();
+        // After the congratulation the window is active again a moment later.
+        QTRY_COMPARE(focusedTileSays(), says.contains(u'%') ? says.arg(clickableTile()->text()) : says);
+    }
+}
+
+void AccessibilityTest::newsOffTheBoardWaitsForThePlayersReturn()
+{
+    // While a menu opened by F10 holds the keyboard nothing on the board is presented, whatever the ticks do; news
+    // that came meanwhile is told when the player is back on the board.
+    startOnTheBoard();
+    TileFocusCount tilesFocused;
+    tilesFocused.start();
+    press(Qt::Key_F10);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1->Soubor1));
+    QAbstractButton* before = clickableTile();
+    const auto identity = [before] { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(before)); };
+    const QAccessible::Id heard = identity();
+    for (int tick = 0; tick < 6; ++tick) {
+        emit Form1->Timer2->tick();
+        emit Form1->Timer1->tick();
+        QCoreApplication::processEvents();
+    }
+    // The clickable tile raised too, as a growth tick may.
+    clickableTile()->setText(QStringLiteral("9"));
+    emit Form1->Timer1->tick();
+    QCoreApplication::processEvents();
+    Form1->Novhra1Click();
+    stopGameTimers();
+    QCoreApplication::processEvents();
+    QCOMPARE(tilesFocused.count(), 0);
+    QCOMPARE(identity(), heard);
+    Form1->Soubor1->hide();
+    QTRY_COMPARE(focusedTileSays(), QStringLiteral("Nová hra, level 1, obrázek 1. 1"));
+    QCOMPARE(QApplication::focusWidget(), clickableTile());
 }
 
 void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
@@ -341,6 +445,43 @@ void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
     QVERIFY(identity() != before);
 }
 
+void AccessibilityTest::aDifficultyChosenByKeysIsToldOnTheBoard()
+{
+    // Alt+O and a letter choose a difficulty, right after Ctrl+N as well: the menu closes, the keyboard is back on
+    // the clickable tile, and the choice is told there.
+    startOnTheBoard();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N, Qt::ControlModifier);
+    stopGameTimers();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(Form1->Obtnost1->isVisible());
+    QTest::qWait(200);
+    QVERIFY(Form1->Obtnost1->isVisible());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_L);
+    QTRY_VERIFY(!Form1->Obtnost1->isVisible());
+    QTRY_COMPARE(focusedTileSays(), QStringLiteral("Obtížnost lehká. %1").arg(clickableTile()->text()));
+    QCOMPARE(QApplication::focusWidget(), clickableTile());
+}
+
+void AccessibilityTest::anUnchangedClickableTileIsNotPresentedAgain()
+{
+    // A rotation tick that leaves the same tile clickable at the same number tells a screen reader nothing new: the
+    // tile keeps its identity, which a screen reader has read already.
+    startOnTheBoard();
+    // Once the level's news has been read, it is not told again.
+    QTest::qWait(1100);
+    QAbstractButton* focused = clickableTile();
+    focused->setText(QStringLiteral("2"));
+    emit Form1->Timer2->tick();
+    QCOMPARE(clickableTile(), focused);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QAccessible::Id heard = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(focused));
+    for (int tick = 0; tick < 5; ++tick) {
+        emit Form1->Timer2->tick();
+        QCOMPARE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(focused)), heard);
+        QCOMPARE(focusedTileSays(), QStringLiteral("2"));
+    }
+}
+
 void AccessibilityTest::anUncoveredSquareKeepsItsPlace()
 {
     // Where a tile has gone, a screen reader finds its square named as uncovered, at the tile's place, so a row
@@ -348,7 +489,6 @@ void AccessibilityTest::anUncoveredSquareKeepsItsPlace()
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     stopGameTimers();
     QAbstractButton* tile = clickableTile();
-    const QString place = spoken(tile, QAccessible::Description);
     const auto squareAt = [tile] {
         for (QLabel* label : Form1->client()->findChildren<QLabel*>())
             if (label->geometry() == tile->geometry())
@@ -362,7 +502,6 @@ void AccessibilityTest::anUncoveredSquareKeepsItsPlace()
     QVERIFY(tile->isHidden());
     QVERIFY(!square->isHidden());
     QCOMPARE(spoken(square, QAccessible::Name), QStringLiteral("odkryto"));
-    QVERIFY(place.startsWith(spoken(square, QAccessible::Description)));
     QVERIFY(square->testAttribute(Qt::WA_TransparentForMouseEvents));
     Form1->Novhra1Click();
     QVERIFY(square->isHidden());

@@ -1,25 +1,30 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the running game over AT-SPI: the main menu's buttons, then the tiles after "Start",
-the focus following the clickable tile as Space plays, what each press did told on the tile focused next, the
-pause, the menus by keyboard, and a modal window keeping the screen reader's actions off the windows behind it, as
-it keeps the mouse.
+the focus following the clickable tile as Space plays, what each press did told with the tile focused next, the
+level, the difficulty and the pause told, nothing told while a menu holds the keyboard, and a modal window keeping
+the screen reader's actions off the windows behind it, as it keeps the mouse.
 
     accessibility_client.py PROGRAM_PID
 
 Exits 0 when every check holds and 1 with the failed check otherwise. The game must be running on the session bus
 of this process with Qt's accessibility bridge on, and DISPLAY must name its X display (for xdotool).
 """
+import os
 import re
+import runpy
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-TILE_COUNT = 36
-TILE_PITCH = 64  # neighbouring tiles overlap by one pixel of their 65
-PLACE = re.compile(r"^řádek ([1-6]), sloupec ([1-6])")
+# The board as the game window lays it out, from the build's layout file.
+DESIGNED = runpy.run_path(os.environ["DESIGNED_LAYOUT"])
+TILE_COUNT = DESIGNED["BOARD_TILES"]
+TILE_PITCH = DESIGNED["BOARD_TILE_PITCH"]
+# A tile is named by its number, after the news it carries, if any.
+TILE_NAME = re.compile(r"^(?:(.+)\. )?(\d+)$")
 
 
 class CheckFailed(Exception):
@@ -76,12 +81,26 @@ def push_buttons(window):
     return [each for each in descendants(window) if each.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
 
-def press(accessible):
-    """Runs the control's own "Press" action, as a screen reader's activation does."""
+def board_tiles(game):
+    """The tiles: named by a number, and of a role that screen readers do not name aloud (which the window's
+    nameless layers share)."""
+    return [each for each in descendants(game) if each.getRole() == pyatspi.ROLE_FILLER and TILE_NAME.match(each.name)]
+
+
+def number_of(tile):
+    return int(TILE_NAME.match(tile.name).group(2))
+
+
+def news_of(tile):
+    return TILE_NAME.match(tile.name).group(1) or ""
+
+
+def press(accessible, action_name="Press"):
+    """Runs the control's own "Press" action (or another), as a screen reader's activation does."""
     action = accessible.queryAction()
     names = [action.getName(index) for index in range(action.nActions)]
-    check("Press" in names, f"{accessible.name!r} offers no Press action, only {names}")
-    action.doAction(names.index("Press"))
+    check(action_name in names, f"{accessible.name!r} offers no {action_name} action, only {names}")
+    action.doAction(names.index(action_name))
 
 
 def button_named(window, name):
@@ -117,6 +136,11 @@ def check_modal_settings(application, menu):
     press(button_named(chooser, "Zrušit"))
     wait_for("the font chooser to close", lambda: not shown_window(application, "Písmo"))
     check(not shown_windows(application, "Písmo"), "a second font chooser opened over the first")
+    # "Lehká" sets 10 s intervals from the start: the board stands still while a screen reader reads all of it.
+    easy = next(each for each in descendants(settings) if each.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                and each.name == "Lehká")
+    press(easy, "Toggle")
+    wait_for('"Lehká" checked', lambda: pyatspi.STATE_CHECKED in states(easy))
     press(button_named(settings, "OK"))
     wait_for("the settings window to close", lambda: not shown_window(application, "Nastavení"))
 
@@ -133,25 +157,22 @@ def check_main_menu(application):
 
 
 def check_tiles(tiles):
-    """36 tiles named "1", one of them clickable, each telling its own place, which is where it stands."""
+    """36 tiles, each named by its number and pressable, one of them clickable, standing in six rows of six."""
     check(len(tiles) == TILE_COUNT, f"{len(tiles)} tiles instead of {TILE_COUNT}")
-    names = {tile.name for tile in tiles}
-    check(names == {"1"}, f"tiles are named {sorted(names)}, not all \"1\"")
+    names = [tile.name for tile in tiles]
+    check(all(TILE_NAME.match(name) for name in names), f"tiles are named {sorted(set(names))}, not by numbers")
+    # The growth tick may have raised a tile or two before the board is read.
+    check(sum(number_of(tile) == 1 for tile in tiles) >= TILE_COUNT - 2, f"tiles are named {sorted(names)}")
     clickable_count = sum(clickable(tile) for tile in tiles)
     check(clickable_count == 1, f"{clickable_count} tiles are enabled and sensitive instead of exactly one")
     extents = [tile.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for tile in tiles]
     left = min(extent.x for extent in extents)
     top = min(extent.y for extent in extents)
-    places = set()
-    for tile, extent in zip(tiles, extents):
-        match = PLACE.match(tile.description)
-        check(match, f"tile description {tile.description!r} is not of the form \"řádek R, sloupec S\"")
-        row, column = int(match.group(1)), int(match.group(2))
-        places.add((row, column))
-        at = (extent.x - left, extent.y - top)
-        check(at == (TILE_PITCH * (column - 1), TILE_PITCH * (row - 1)),
-              f"the tile described as {tile.description!r} stands at {at} from the board's corner")
-    check(len(places) == TILE_COUNT, f"only {len(places)} different places among the tiles")
+    places = {((extent.x - left) / TILE_PITCH, (extent.y - top) / TILE_PITCH) for extent in extents}
+    check(places == {(column, row) for row in range(6) for column in range(6)},
+          f"the tiles do not stand in six rows of six: {sorted(places)}")
+    action = tiles[0].queryAction()
+    check("Press" in [action.getName(index) for index in range(action.nActions)], "a tile offers no Press action")
 
 
 def check_pictures(game):
@@ -165,10 +186,17 @@ def check_pictures(game):
 def focused_clickable_tile(game):
     """The clickable tile, if there is exactly one and it has the keyboard focus. Asked anew each time: a tile
     that changes under the focus takes a new identity, so that a screen reader reads it again."""
-    clickable_tiles = [tile for tile in push_buttons(game) if clickable(tile)]
+    clickable_tiles = [tile for tile in board_tiles(game) if clickable(tile)]
     if len(clickable_tiles) == 1 and pyatspi.STATE_FOCUSED in states(clickable_tiles[0]):
         return clickable_tiles[0]
     return None
+
+
+def told(game, news):
+    """The focused tile, if its name tells `news` before its number. (Right after a new game, the tile clickable
+    before may stay clickable beside tile 1 until the next tick.)"""
+    return next((tile for tile in board_tiles(game) if pyatspi.STATE_FOCUSED in states(tile) and clickable(tile)
+                 and news_of(tile) == news), None)
 
 
 def focus_game_window():
@@ -187,38 +215,42 @@ def uncovered_squares(game):
             and pyatspi.STATE_SHOWING in states(each)]
 
 
+def numbers_on_board(game):
+    return sum(number_of(tile) for tile in showing_tiles(board_tiles(game)))
+
+
+def square_of(game, tile):
+    extent = tile.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (extent.x, extent.y)
+
+
 def play_by_space(game, presses):
-    """The focus stands on the clickable tile, so Space alone plays: each press is told on the tile focused next,
-    as its new number, the pressed tile's new number, or the square uncovered and how many tiles are left. An
-    uncovered square keeps its place, named as uncovered."""
+    """The focus stands on the clickable tile, so Space alone plays: a press that uncovers a square is told with
+    the tile focused next, as how many tiles are left; an uncovered square keeps its place, named as uncovered. The
+    ticks run on meanwhile, so a press may meet a raised tile: it then counts it down."""
     for _ in range(presses):
         focused = wait_for("the keyboard focus on the clickable tile", lambda: focused_clickable_tile(game))
-        number, place = int(focused.name), PLACE.match(focused.description).group(0)
-        left = len(showing_tiles(push_buttons(game)))
+        square = square_of(game, focused)
+        left = len(showing_tiles(board_tiles(game)))
+        total = numbers_on_board(game)
         key("space")
-        if number == 1:
-            told = f"{place}. Odkryto, zbývá {left - 1}"
-            now = wait_for(f"the press uncovering {place} told", lambda: next(
-                (tile for tile in [focused_clickable_tile(game)] if tile and tile.description.endswith(
-                    f". Odkryto, zbývá {left - 1}")), None))
-            check(now.description != told, f"the uncovered tile at {place} still has the focus")
-            check(any(square.description == place for square in uncovered_squares(game)),
-                  f"no square named uncovered at {place}")
-        else:
-            wait_for(f"the press on {number} at {place} told", lambda: next(
-                (tile for tile in [focused_clickable_tile(game)] if tile and (
-                    (tile.description.startswith(place) and tile.name == str(number - 1))
-                    or tile.description.endswith(f". Stisknutý kachlík má {number - 1}"))), None))
+        wait_for("the press answered", lambda: len(showing_tiles(board_tiles(game))) < left
+                 or numbers_on_board(game) != total)
+        now_left = len(showing_tiles(board_tiles(game)))
+        if now_left < left:
+            wait_for(f"the press uncovering a square told as {now_left} left",
+                     lambda: told(game, f"Zbývá {now_left}"))
+            check(any(square_of(game, each) == square for each in uncovered_squares(game)),
+                  f"no square named uncovered where the pressed tile stood, at {square}")
 
 
 def check_pause_by_key(game):
     """P pauses, telling it on the tile the player was on, and P again plays on, telling that too."""
     key("p")
-    wait_for("the pause told", lambda: any(tile.description.endswith(". Pauza") for tile in push_buttons(game)))
-    check(not any(clickable(tile) for tile in push_buttons(game)), "a tile stayed clickable in the pause")
+    wait_for("the pause told", lambda: any(news_of(tile) == "Pauza" for tile in board_tiles(game)))
+    check(not any(clickable(tile) for tile in board_tiles(game)), "a tile stayed clickable in the pause")
     key("p")
-    wait_for("the end of the pause told on the focused clickable tile", lambda: (
-        lambda tile: tile and tile.description.endswith(". Pauza skončila"))(focused_clickable_tile(game)))
+    wait_for("the end of the pause told on the focused clickable tile", lambda: told(game, "Pauza skončila"))
 
 
 def open_menu_items(game):
@@ -242,9 +274,9 @@ def showing_tiles(tiles):
     return [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
 
 
-def tile_at(game, place):
-    """The tile still covering its square at `place`, if any."""
-    return next((tile for tile in showing_tiles(push_buttons(game)) if tile.description.startswith(place)), None)
+def tile_at(game, square):
+    """The tile still covering `square`, if any."""
+    return next((tile for tile in showing_tiles(board_tiles(game)) if square_of(game, tile) == square), None)
 
 
 def play_to_the_congratulation(application, game):
@@ -255,14 +287,14 @@ def play_to_the_congratulation(application, game):
         if congratulation:
             return congratulation
         tile = wait_for("a clickable tile or the congratulation", lambda: shown_window(application, "kachlikovna")
-                        or next((tile for tile in push_buttons(game) if clickable(tile)), None))
-        if tile.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+                        or next((tile for tile in board_tiles(game) if clickable(tile)), None))
+        if tile.getRole() != pyatspi.ROLE_FILLER:
             return tile
-        place, number = PLACE.match(tile.description).group(0), tile.name
+        square, number = square_of(game, tile), number_of(tile)
         press(tile)
         # A tick between the look and the press may have moved the choice: the press then does nothing.
         wait_for("the pressed tile to count down", lambda: shown_window(application, "kachlikovna")
-                 or (lambda now: not now or now.name != number or not clickable(now))(tile_at(game, place)),
+                 or (lambda now: not now or number_of(now) != number or not clickable(now))(tile_at(game, square)),
                  seconds=10)
     raise CheckFailed("the picture was not uncovered after 500 presses")
 
@@ -272,7 +304,7 @@ def check_modal_congratulation(application, game):
     congratulation = play_to_the_congratulation(application, game)
     # A menu item acts before its press returns.
     press(menu_item(game, "Vyšší level"))
-    check(not showing_tiles(push_buttons(game)), '"Vyšší level" behind the congratulation covered the board again')
+    check(not showing_tiles(board_tiles(game)), '"Vyšší level" behind the congratulation covered the board again')
     check_pictures(game)
     press(button_named(congratulation, "OK"))
     wait_for("the congratulation to close", lambda: not shown_window(application, "kachlikovna"))
@@ -285,20 +317,25 @@ def main():
     check_modal_settings(application, menu)
     press(button_named(menu, "Start"))
     game = wait_for('the game window "Kachlíkovna"', lambda: shown_window(application, "Kachlíkovna"))
-    # "lehká" sets 10 s intervals: the board stands still while a screen reader reads all of it.
-    press(menu_item(game, "lehká"))
-    tiles = push_buttons(game)
-    check_tiles(tiles)
-    check_pictures(game)
     focus_game_window()
+    wait_for("level 1 and its picture told", lambda: told(game, "Level 1, obrázek 1"))
+    # Chosen by its Alt letters, "lehká" is told on the board, which has the keyboard back.
+    key("alt+o")
+    key("l")
+    wait_for("the difficulty told on the board", lambda: told(game, "Obtížnost lehká"))
+    check_tiles(board_tiles(game))
+    check_pictures(game)
     play_by_space(game, presses=4)
     check_pause_by_key(game)
     check_menus_by_keyboard(game)
+    key("ctrl+n")
+    wait_for("the new game told", lambda: told(game, "Nová hra, level 1, obrázek 1"))
     check_modal_congratulation(application, game)
-    print("PASS: main menu buttons named; 36 tiles named \"1\" with their places, one clickable; the focus "
-          "follows the clickable tile and Space alone plays, each press told; uncovered squares keep their places; "
-          "P pauses and resumes, told; F10 and Alt letters open the menus; the settings window, its font chooser "
-          "and the congratulation keep a screen reader's presses off the windows behind them")
+    print("PASS: main menu buttons named; 36 tiles named by their numbers, in six rows of six, one clickable; the "
+          "level, the difficulty chosen by keys and the new game told on the board; the focus follows the clickable "
+          "tile and Space alone plays, each uncovering press told; uncovered squares keep their places; P pauses "
+          "and resumes, told; F10 and Alt letters open the menus; the settings window, its font chooser and the "
+          "congratulation keep a screen reader's presses off the windows behind them")
 
 
 if __name__ == "__main__":

@@ -1,55 +1,107 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A blind player: listens to what Orca speaks (the SPEECH OUTPUT lines of its debug log) and presses only Space,
-on "Start" and then on each clickable tile Orca announces, until Orca reads the congratulation.
+"""A blind player who listens: hears what Orca speaks (the SPEECH OUTPUT lines of its debug log) at a person's pace
+and presses only Space once Orca has finished saying it, until Orca reads the congratulation.
 
-    orca_player.py ORCA_LOG SECONDS [DIFFICULTY_LETTER]
+    orca_player.py ORCA_LOG [--difficulty LETTER] [--levels N] [--idle SECONDS] [--budget SHARE] [--within SECONDS]
+                   [--evening] [--transcript FILE]
 
-With a difficulty letter ("l" lehká, "s" střední, "t" těžká, "h" hard core) the difficulty is chosen first by its
-Alt letters; without, the level is played on the default. Prints what Orca said and the time from the first Space
-on the board to the congratulation; exits 0 when the level was won within SECONDS, 1 otherwise. DISPLAY must name
-the game's X display.
+Speech is taken to last 14 characters a second, role words included, one sentence after another as Orca queues
+them, and to stop at each key press, as Orca stops it. The player presses Space when all that Orca has said since
+its last press would have been spoken, and 0.3 s more has passed to react; a press that Orca answers with nothing
+but the key's name within a second is a silent press.
+
+With --difficulty ("l" lehká, "s" střední, "t" těžká, "h" hard core) the player first chooses it by Alt+O and its
+letter, and Orca must confirm it; with --evening it goes round the menus before: F10 opens them (Orca must name a
+shortcut, and say nothing of the board across a tick), Escape leaves them, Ctrl+N must be heard as a new game, and
+the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed. Then the player
+sits still on the board for --idle seconds (30) and weighs what Orca says meanwhile against real time; then it
+plays --levels levels (1), with Ctrl+L between them. Prints the figures and passes (status 0) when every level was
+won within --within seconds (180), at most one press in twenty was silent and the idle speech took at most
+--budget of real time (1/3); DISPLAY must name the game's X display.
+--transcript keeps all that Orca said, with its times, in FILE, and Orca's whole log in FILE.log.
 """
+import argparse
+import datetime
 import re
+import shutil
 import subprocess
 import sys
 import time
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-CLICKABLE_TILE = re.compile(r"^\d+ push button\.$")
+LINE_TIME = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
+INTERRUPTED = " - DEFAULT: Interrupting presentation"
 CONGRATULATION = "Úspěšně jste odkryl obrázek"
-# A press that met a tick in between is heard as nothing new: the player presses again after this long.
-SILENCE = 3.0
+CHARACTERS_PER_SECOND = 14.0
+REACTION = 0.3
+# A press that nothing answers within this long is a silent press.
+ANSWER_WITHIN = 1.0
+
+
+def wall_time(hours, minutes, seconds):
+    """The log's time of day as a wall-clock time, taking the day nearest to now (a run may pass midnight)."""
+    now = datetime.datetime.now()
+    stamp = now.replace(hour=int(hours), minute=int(minutes), second=0, microsecond=0).timestamp() + float(seconds)
+    day = 86400
+    return stamp - day * round((stamp - now.timestamp()) / day)
+
+
+def duration(sentence):
+    return len(sentence.strip()) / CHARACTERS_PER_SECOND
+
+
+def is_key_echo(sentence):
+    """Orca names each key pressed; that is no answer from the game."""
+    return sentence.endswith(" ")
 
 
 class Ear:
-    """Orca's sentences, as they are spoken."""
+    """Orca's sentences as they are logged, with the moment each would have been spoken to its end."""
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
-        self.heard = []
+        self.heard = []  # (time logged, sentence)
+        self.spoken_until = 0.0  # when everything said since the last interruption will have been spoken
 
     def listen(self):
+        """The sentences logged since the last call."""
         try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
+            with open(self.path, "rb") as log:
                 log.seek(self.offset)
                 text = log.read()
         except FileNotFoundError:
             return []
-        complete = text[:text.rfind("\n") + 1]
-        self.offset += len(complete.encode("utf-8"))
-        new = [match.group(1) for match in map(SPOKEN.search, complete.splitlines()) if match]
-        self.heard += new
+        complete = text[:text.rfind(b"\n") + 1]
+        self.offset += len(complete)
+        new = []
+        for line in complete.decode("utf-8", errors="replace").splitlines():
+            stamp = LINE_TIME.match(line)
+            if not stamp:
+                continue
+            at = wall_time(*stamp.groups())
+            if INTERRUPTED in line:
+                self.spoken_until = at
+            spoken = SPOKEN.search(line)
+            if spoken:
+                sentence = spoken.group(1)
+                self.spoken_until = max(self.spoken_until, at) + duration(sentence)
+                self.heard.append((at, sentence))
+                new.append((at, sentence))
         return new
 
     def wait_for(self, what, condition, seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if any(condition(sentence) for sentence in self.listen()):
-                return True
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            for _, sentence in self.listen():
+                if condition(sentence):
+                    return sentence
             time.sleep(0.05)
-        raise SystemExit(f"FAIL: Orca did not say {what}\n" + "\n".join(self.heard[-30:]))
+        raise SystemExit(f"FAIL: Orca did not say {what}\n" + self.transcript(30))
+
+    def transcript(self, count):
+        return "\n".join(sentence for _, sentence in self.heard[-count:])
 
 
 def key(name):
@@ -67,37 +119,162 @@ def give_focus_to(title):
         time.sleep(0.1)
 
 
+# Orca's sentence for a tile: its number, after any news.
+TILE_SPOKEN = re.compile(r"^(?:.+\. )?\d+\.$")
+
+
+def hear_out(ear):
+    """Waits, as the player does before any key, until what Orca has said would have been spoken, and a moment."""
+    while True:
+        ear.listen()
+        if time.time() >= ear.spoken_until + REACTION:
+            return
+        time.sleep(0.02)
+
+
+def round_the_board(ear, difficulty):
+    """The evening around the board, each heard from Orca: the menu opened by F10 names its items' shortcuts and
+    keeps the board quiet across a tick, Escape brings the player back, Ctrl+N is heard as a new game, and a
+    difficulty chosen by Alt+O and its letter is confirmed on the board."""
+    hear_out(ear)
+    key("F10")
+    key("Down")
+    ear.wait_for("the shortcut of “Nová hra”", lambda sentence: "Nová hra" in sentence and "Ctrl" in sentence, 30)
+    opened = time.time()
+    time.sleep(2.5)  # a tick or two comes while the menu is open
+    key("Escape")
+    key("Escape")
+    ear.listen()
+    spoken_in_menu = [sentence for at, sentence in ear.heard if opened <= at < time.time()]
+    board_spoken = [sentence for sentence in spoken_in_menu if TILE_SPOKEN.match(sentence)]
+    if board_spoken:
+        raise SystemExit(f"FAIL: the board was spoken while the menu was open: {board_spoken}")
+    ear.wait_for("the board after the menu", TILE_SPOKEN.match, 30)
+    hear_out(ear)
+    key("ctrl+n")
+    new_game = ear.wait_for("the new game", lambda sentence: sentence.startswith("Nová hra, level 1"), 30)
+    hear_out(ear)
+    key("alt+o")
+    # Orca says nothing of a menu opened by its Alt letter: the player gives it a moment, as a person would.
+    time.sleep(0.5)
+    key(difficulty)
+    chosen = ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
+    print("menu: " + " | ".join(spoken_in_menu[:4]) + f"; then {new_game!r}, {chosen!r}")
+
+
+def sit_still(ear, seconds):
+    """The share of real time that Orca's speech takes while no key is pressed."""
+    ear.listen()
+    start = time.time()
+    time.sleep(seconds)
+    said = [sentence for at, sentence in ear.listen() if at >= start]
+    load = sum(map(duration, said)) / seconds
+    print(f"idle: {len(said)} sentences, {sum(len(s.strip()) for s in said)} characters in {seconds:.0f} s: "
+          f"speech {100 * load:.0f} % of real time")
+    print("  " + " | ".join(said[:12]))
+    return load
+
+
+class Player:
+    def __init__(self, ear):
+        self.ear = ear
+        self.presses = 0
+        self.silent = 0
+
+    def press(self):
+        key("space")
+        pressed = time.time()
+        self.presses += 1
+        answered = False
+        # Listen until everything said since the press has been spoken, and a moment more to react.
+        while True:
+            for at, sentence in self.ear.listen():
+                if at >= pressed and not is_key_echo(sentence):
+                    answered = answered or at - pressed <= ANSWER_WITHIN
+                    if CONGRATULATION in sentence:
+                        return True
+            now = time.time()
+            if now >= max(self.ear.spoken_until, pressed + (0 if answered else ANSWER_WITHIN)) + REACTION:
+                break
+            time.sleep(0.02)
+        if not answered:
+            self.silent += 1
+        return False
+
+    def play_level(self, seconds):
+        started = time.time()
+        while time.time() - started < seconds:
+            if self.press():
+                return time.time() - started
+        return None
+
+
 def main():
-    ear, seconds = Ear(sys.argv[1]), float(sys.argv[2])
-    difficulty = sys.argv[3] if len(sys.argv) > 3 else None
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("log")
+    arguments.add_argument("--difficulty")
+    arguments.add_argument("--levels", type=int, default=1)
+    arguments.add_argument("--idle", type=float, default=30)
+    arguments.add_argument("--budget", type=float, default=1 / 3)
+    arguments.add_argument("--within", type=float, default=180)
+    arguments.add_argument("--transcript")
+    arguments.add_argument("--evening", action="store_true")
+    options = arguments.parse_args()
+    ear = Ear(options.log)
+    try:
+        play(ear, options)
+    finally:
+        if options.transcript:
+            shutil.copyfile(options.log, options.transcript + ".log")
+            ear.listen()
+            with open(options.transcript, "w", encoding="utf-8") as transcript:
+                for at, sentence in ear.heard:
+                    print(datetime.datetime.fromtimestamp(at).strftime("%H:%M:%S.%f")[:-3], sentence,
+                          file=transcript)
+
+
+def play(ear, options):
     give_focus_to("Hlavní menu")
-    ear.wait_for('"Start"', lambda sentence: sentence == "Start push button.", 30)
+    ear.wait_for('"Start"', lambda sentence: sentence.startswith("Start"), 30)
     key("space")
     give_focus_to("Kachlíkovna")
-    ear.wait_for("a clickable tile", CLICKABLE_TILE.match, 30)
-    if difficulty:
+    ear.wait_for("the level", lambda sentence: "Level 1" in sentence, 30)
+    if options.evening:
+        round_the_board(ear, options.difficulty or "t")
+    elif options.difficulty:
         key("alt+o")
-        key(difficulty)
-        ear.wait_for("a clickable tile after the difficulty", CLICKABLE_TILE.match, 30)
+        time.sleep(0.5)
+        key(options.difficulty)
+        ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
+    load = sit_still(ear, options.idle)
 
-    started = time.monotonic()
-    key("space")
-    presses, last_press = 1, started
-    while time.monotonic() - started < seconds:
-        new = ear.listen()
-        if any(CONGRATULATION in sentence for sentence in new):
-            won = time.monotonic() - started
-            key("space")
-            print("\n".join(ear.heard[-12:]))
-            print(f"PASS: level won in {won:.1f} s with {presses} presses of Space, from Orca's speech alone")
-            return
-        announced = any(CLICKABLE_TILE.match(sentence) for sentence in new)
-        if announced or time.monotonic() - last_press > SILENCE:
-            key("space")
-            presses, last_press = presses + 1, time.monotonic()
-        time.sleep(0.05)
-    print("\n".join(ear.heard[-30:]))
-    raise SystemExit(f"FAIL: no congratulation from Orca in {seconds:.0f} s, after {presses} presses of Space")
+    player = Player(ear)
+    failures = []
+    for level in range(1, options.levels + 1):
+        if level > 1:
+            # What a window manager does once the congratulation has gone: the game window has the keyboard again.
+            give_focus_to("Kachlíkovna")
+            hear_out(ear)
+            key("ctrl+l")
+            ear.wait_for(f"level {level}", lambda sentence, level=level: f"Level {level}" in sentence, 30)
+        presses_before = player.presses
+        won = player.play_level(options.within)
+        if won is None:
+            print(ear.transcript(30))
+            failures.append(f"level {level} not won in {options.within:.0f} s")
+            break
+        print(f"level {level}: won in {won:.1f} s with {player.presses - presses_before} presses")
+        print("  " + " | ".join(sentence for _, sentence in ear.heard[-8:]))
+        hear_out(ear)
+        key("space")  # the congratulation's OK, once heard
+    print(f"presses: {player.presses}, silent: {player.silent}")
+    if player.silent * 20 > player.presses:
+        failures.append(f"{player.silent} of {player.presses} presses met by silence")
+    if load > options.budget:
+        failures.append(f"idle speech {100 * load:.0f} % of real time, over {100 * options.budget:.0f} %")
+    if failures:
+        raise SystemExit("FAIL: " + "; ".join(failures))
+    print("PASS: won by listening to Orca and pressing only Space")
 
 
 if __name__ == "__main__":

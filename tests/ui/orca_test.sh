@@ -3,7 +3,7 @@
 # A blind player's level, end to end: the built game under the Orca screen reader, on an X display, a session bus
 # and a home of its own, played from Orca's spoken output (its debug log) pressing only Space; any other Orca of the
 # user goes on untouched. Skips (status 77) naming what is missing.
-#   orca_test.sh PROGRAM PLAYER [SECONDS]
+#   orca_test.sh PROGRAM PLAYER [PLAYER OPTION…]
 set -euo pipefail
 
 # shellcheck source-path=SCRIPTDIR source=at-spi-bus.sh
@@ -22,7 +22,6 @@ on_own_bus "$0" "$@"
 shift
 program=$1
 player=$2
-seconds=${3:-300}
 
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
@@ -67,5 +66,5 @@ export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1
 "$program" >"$work/program.log" 2>&1 &
 started+=($!)
 
-"$python" "$player" "$log" "$seconds" "${@:4}" || fail "the level was not won from Orca's speech"
+"$python" "$player" "$log" "${@:3}" || fail "a listening player did not win from Orca's speech"
 kill -0 "$users_orca" 2>/dev/null || fail "the test's Orca ended another process named orca of the same user"

@@ -15,8 +15,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility_client import (CheckFailed, button_named, check, clickable, menu_item,  # noqa: E402
-                                  push_buttons, press, shown_window, showing_tiles, the_program, wait_for)
+from accessibility_client import (CheckFailed, board_tiles, button_named, check, clickable, menu_item,  # noqa: E402
+                                  numbers_on_board, press, shown_window, showing_tiles, the_program, wait_for)
 
 DESIGNED = runpy.run_path(os.environ["DESIGNED_LAYOUT"])
 # The compositor's frame puts the window's inside this far right of and below the frame's designed corner at most.
@@ -83,12 +83,12 @@ def main():
         check_x_place("Kachlíkovna", (DESIGNED["GAME_WINDOW_LEFT"], DESIGNED["GAME_WINDOW_TOP"]))
     # "lehká" sets 10 s intervals: no tick comes between finding the clickable tile and pressing it.
     press(menu_item(game, "lehká"))
-    tiles = push_buttons(game)
-    tile = wait_for("a clickable tile", lambda: next((tile for tile in tiles if clickable(tile)), None))
+    tile = wait_for("a clickable tile", lambda: next((tile for tile in board_tiles(game) if clickable(tile)), None))
     # A growth tick may have raised it before "lehká": it counts down, or at 1 it is uncovered.
-    before = (tile.name, len(showing_tiles(tiles)))
+    board = lambda: (numbers_on_board(game), len(showing_tiles(board_tiles(game))))  # noqa: E731
+    before = board()
     press(tile)
-    wait_for("the pressed tile to count down", lambda: (tile.name, len(showing_tiles(tiles))) != before)
+    wait_for("the pressed tile to count down", lambda: board() != before)
     press(menu_item(game, "Konec"))
     print(f"PASS ({session}): main menu and game window shown, a tile played, Konec chosen")
 
