@@ -81,6 +81,11 @@ public:
                         watched->ownUnmapBefore.reset();
                 }
                 break;
+            case XCB_REPARENT_NOTIFY:
+                if (Watched* watched = shown(reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window);
+                    watched && watched->unmappedByOthers)
+                    judge(*watched);
+                break;
             case XCB_PROPERTY_NOTIFY: {
                 const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
                 if (change->atom == wmState_)
@@ -134,10 +139,13 @@ private:
     }
 
     // Unmapped by another client: gone, unless a window manager keeps it to show again (minimized, or on another
-    // desktop). A window manager that lets go of it says so in WM_STATE later, which brings us back here.
+    // desktop) or has just taken it into a frame of its own (one that starts while the window is open unmaps it to
+    // do so, before it sets WM_STATE). A window manager that lets go of it says so in WM_STATE and gives it back to
+    // the root window, each of which brings us back here.
     void judge(Watched& watched)
     {
-        if (!keptByWindowManager(xcb_window_t(watched.modal->internalWinId())))
+        const auto window = xcb_window_t(watched.modal->internalWinId());
+        if (!keptByWindowManager(window) && !framed(window))
             takenAway(watched);
     }
 
@@ -150,6 +158,16 @@ private:
         std::free(error);
         return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4 &&
                *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) != WithdrawnState;
+    }
+
+    // Inside another window than the root: a window manager's frame. False too when the window no longer exists.
+    bool framed(xcb_window_t window) const
+    {
+        xcb_generic_error_t* error = nullptr;
+        const Owned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), &error));
+        std::free(error);
+        return tree && tree->parent != tree->root;
     }
 
     // Closed at once, as its close button closes it, so that whatever the server reports next reaches a window no

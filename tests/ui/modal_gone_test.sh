@@ -25,10 +25,10 @@ source "$(dirname "$0")/x-display.sh"
 
 start_display
 export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if [ "$desktop" = openbox ]; then
   openbox >"$work/desktop.log" 2>&1 &
   started+=($!)
-  manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   wait_until manager_ready || fail "Openbox did not start: $(cat "$work/desktop.log")"
 fi
 
@@ -206,10 +206,38 @@ settings_open_where_they_were_left() {
     fail "the settings window left at $left opened again at $(corner_of "$id") (designed: $designed)"
 }
 
+# A window manager that starts while the settings window is open, as when the game was started before the desktop's
+# own: it takes the window into a frame, unmapping it to do so, and the window stays open and answers.
+settings_outlive_a_starting_window_manager() {
+  "$program" >"$work/program.log" 2>&1 &
+  local pid=$!
+  started+=("$pid")
+  expect_shown "Hlavní menu" "the program started"
+  keys "Hlavní menu" Tab Tab Return
+  expect_shown "Nastavení" "Nastavení"
+  openbox >"$work/desktop.log" 2>&1 &
+  started+=($!)
+  wait_until manager_ready || fail "Openbox did not start: $(cat "$work/desktop.log")"
+  framed_or_gone() { not_shown "Nastavení" || xprop -id "$(window_id "Nastavení")" _NET_FRAME_EXTENTS | grep -q =; }
+  wait_until framed_or_gone || fail "Openbox did not frame the settings window"
+  "$probe" ping "$(window_id "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer under Openbox"
+  shown "Nastavení" || fail "the settings window closed when a window manager started"
+  keys "Nastavení" Return
+  expect_gone "Nastavení" "the settings' OK under the window manager that started"
+  keys "Hlavní menu" Tab Return
+  expect_shown "Kachlíkovna" "Start under the window manager that started"
+  keys "Kachlíkovna" alt+s k
+  expect_end "$pid" "Soubor → Konec under the window manager that started"
+}
+
 for way in windowclose windowunmap; do
   play_taking_windows_away
 done
 settings_outlive_their_screen
 settings_open_where_they_were_left
+# Last: it leaves a window manager running.
+if [ "$desktop" = none ] && command -v openbox >/dev/null; then
+  settings_outlive_a_starting_window_manager
+fi
 echo "PASS ($desktop): every modal window destroyed or unmapped by another client closed, the settings outlived" \
-  "their screen and opened again where they were left, and the game went on"
+  "their screen and a window manager starting, opened again where they were left, and the game went on"

@@ -8,8 +8,10 @@ and presses only Space once Orca has finished saying it, until Orca reads the co
 
 Speech is taken to last 14 characters a second, role words included, one sentence after another as Orca queues
 them, and to stop at each key press, as Orca stops it. The player presses Space when all that Orca has said since
-its last press would have been spoken, and 0.3 s more has passed to react; a press that Orca answers with nothing
-but the key's name within a second is a silent press.
+its last press would have been spoken, and 0.3 s more has passed to react. A press that Orca answers with nothing
+but the key's name is met by silence: the player waits 10 s for an answer before pressing again. An answer that
+comes later than a second is counted as late: how late Orca is depends on the machine as much as on the game, so
+it is a figure, not a failure.
 
 With --difficulty ("l" lehká, "s" střední, "t" těžká, "h" hard core) the player first chooses it by Alt+O and its
 letter, and Orca must confirm it; with --evening it goes round the menus before: F10 opens them (Orca must name a
@@ -17,7 +19,7 @@ shortcut, and say nothing of the board across a tick), Escape leaves them, Ctrl+
 the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed. Then the player
 sits still on the board for --idle seconds (30) and weighs what Orca says meanwhile against real time; then it
 plays --levels levels (1), with Ctrl+L between them. Prints the figures and passes (status 0) when every level was
-won within --within seconds (180), at most one press in twenty was silent and the idle speech took at most
+won within --within seconds (180), at most one press in twenty was met by silence and the idle speech took at most
 --budget of real time (1/3); DISPLAY must name the game's X display.
 --transcript keeps all that Orca said, with its times, in FILE, and Orca's whole log in FILE.log.
 """
@@ -35,8 +37,9 @@ INTERRUPTED = " - DEFAULT: Interrupting presentation"
 CONGRATULATION = "Úspěšně jste odkryl obrázek"
 CHARACTERS_PER_SECOND = 14.0
 REACTION = 0.3
-# A press that nothing answers within this long is a silent press.
+# An answer later than this is late; a press that nothing answers within PATIENCE is met by silence.
 ANSWER_WITHIN = 1.0
+PATIENCE = 10.0
 
 
 def wall_time(hours, minutes, seconds):
@@ -180,25 +183,29 @@ class Player:
         self.ear = ear
         self.presses = 0
         self.silent = 0
+        self.late = 0
 
     def press(self):
         key("space")
         pressed = time.time()
         self.presses += 1
-        answered = False
-        # Listen until everything said since the press has been spoken, and a moment more to react.
+        answer = None  # how long Orca took to say something after the press
+        # Listen for an answer, as long as patience lasts, then until everything said since the press has been
+        # spoken, and a moment more to react.
         while True:
             for at, sentence in self.ear.listen():
                 if at >= pressed and not is_key_echo(sentence):
-                    answered = answered or at - pressed <= ANSWER_WITHIN
+                    answer = at - pressed if answer is None else answer
                     if CONGRATULATION in sentence:
                         return True
-            now = time.time()
-            if now >= max(self.ear.spoken_until, pressed + (0 if answered else ANSWER_WITHIN)) + REACTION:
+            heard_out = self.ear.spoken_until if answer is not None else pressed + PATIENCE
+            if time.time() >= max(heard_out, pressed) + REACTION:
                 break
             time.sleep(0.02)
-        if not answered:
+        if answer is None:
             self.silent += 1
+        elif answer > ANSWER_WITHIN:
+            self.late += 1
         return False
 
     def play_level(self, seconds):
@@ -267,7 +274,8 @@ def play(ear, options):
         print("  " + " | ".join(sentence for _, sentence in ear.heard[-8:]))
         hear_out(ear)
         key("space")  # the congratulation's OK, once heard
-    print(f"presses: {player.presses}, silent: {player.silent}")
+    print(f"presses: {player.presses}, met by silence: {player.silent}, answered later than {ANSWER_WITHIN:.0f} s: "
+          f"{player.late}")
     if player.silent * 20 > player.presses:
         failures.append(f"{player.silent} of {player.presses} presses met by silence")
     if load > options.budget:
