@@ -277,8 +277,10 @@ Desktop probeDesktop(const QString& xDisplay)
         }
         xcb_disconnect(connection);
     }
-    // Only a choice between the two needs the compositor's scale.
-    if (desktop.x && desktop.wayland)
+    // Only a choice between the two needs the compositor's scale. Not asked where the player chose, nor where a
+    // launcher handed over a connection of its own (WAYLAND_SOCKET), which asking would use up before Qt has it.
+    if (desktop.x && desktop.wayland && qEnvironmentVariable("QT_QPA_PLATFORM").trimmed().isEmpty() &&
+        !qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         desktop.outputScale = waylandOutputScale();
     return desktop;
 }

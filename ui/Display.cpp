@@ -97,8 +97,9 @@ std::optional<WindowSystem> chooseDisplay(int argc, char* argv[], const Desktop&
     const std::optional<QString> platformOption = optionValue(argc, argv, "-platform");
     platformsNamedBy = platformOption ? QStringLiteral("-platform ") : QStringLiteral("QT_QPA_PLATFORM=");
     platforms = platformOption.value_or(environment("QT_QPA_PLATFORM"));
-    // Qt passes over an empty QT_QPA_PLATFORM, but takes an empty -platform for the player's choice.
-    if (!platformOption && platforms.isEmpty()) {
+    // Qt passes over an empty QT_QPA_PLATFORM, but takes an empty -platform for the player's choice; blanks set in a
+    // script count as empty.
+    if (!platformOption && platforms.trimmed().isEmpty()) {
         if (xDisplay.isEmpty() && waylandDisplay.isEmpty()) {
             say(QStringLiteral("není nastaven žádný displej (ani DISPLAY, ani WAYLAND_DISPLAY): hra potřebuje "
                                "grafické prostředí"));

@@ -153,7 +153,7 @@ done
 # The desktop's dpi, 200 % on this 1280 × 1024 screen: a blank variable of the player's takes nothing from it.
 echo "Xft.dpi: 192" | xrdb -merge
 expect_size "Xft.dpi 192" 710x736
-for variable in QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI; do
+for variable in QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORM; do
   expect_size "Xft.dpi 192, $variable blank" 710x736 "$variable= "
 done
 # A dpi that would make the main menu larger than the screen gives the largest whole scale at which it fits.
