@@ -95,10 +95,9 @@ void DesktopScalePolicyTest::windowSystemOfEachDesktop_data()
     QTest::newRow("Plasma 125 %, X applies it") << waylandSession("KDE", 2, 120) << X;
     QTest::newRow("Plasma 150 %, X applies it") << waylandSession("KDE", 2, 144) << X;
     QTest::newRow("Plasma 200 %, X applies it") << waylandSession("KDE", 2, 192) << X;
-    // "Scaled by the system" leaves X at 96 dpi and stretches its windows.
-    QTest::newRow("Plasma 125 %, scaled by the system") << waylandSession("KDE", 2, 96) << Wayland;
-    QTest::newRow("Plasma 150 %, scaled by the system") << waylandSession("KDE", 2, 96) << Wayland;
-    QTest::newRow("Plasma 200 %, scaled by the system") << waylandSession("KDE", 2, 96) << Wayland;
+    // "Scaled by the system" leaves X at 96 dpi and stretches its windows; at 125, 150 and 200 % alike the output
+    // says 2.
+    QTest::newRow("Plasma 125 to 200 %, scaled by the system") << waylandSession("KDE", 2, 96) << Wayland;
     QTest::newRow("sway 2") << waylandSession("sway", 2, 96) << Wayland;
     QTest::newRow("Weston 2") << waylandSession("", 2, 96) << Wayland;
     QTest::newRow("Weston 3, X at a stray 100 dpi") << waylandSession("", 3, 100) << Wayland;
