@@ -88,16 +88,22 @@ window_shown() { [ -n "$(shown_window "$1")" ]; }
 
 # The client area's size as "wxh", and the height of the title bar mutter puts above it.
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-title_bar() { xprop -id "$1" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}'; }
+title_bar() { xprop -id "$1" _NET_FRAME_EXTENTS | awk -F', ' '{print $3 + 0}'; }
 
 # expect_window TITLE WIDTH HEIGHT SCALE: the window's client area is WIDTH × SCALE wide, and with the title bar it
 # is HEIGHT × SCALE high, its designed outer size.
+# The game fits the window to its frame once mutter has framed it (its title bar known), which may come a moment
+# after the window shows.
 expect_window() {
-  local window=$1 title=$2 width=$(($3 * $5)) height=$(($4 * $5)) size
-  size=$(client_size "$window")
+  local window=$1 title=$2 width=$(($3 * $5)) height=$(($4 * $5)) size bar
+  designed_size() {
+    size=$(client_size "$window")
+    bar=$(title_bar "$window")
+    [ "$bar" -gt 0 ] && [ "${size%x*}" -eq "$width" ] && [ $((${size#*x} + bar)) -eq "$height" ]
+  }
+  wait_until designed_size && return 0
   [ "${size%x*}" -eq "$width" ] || fail "$title at scale $5 is ${size%x*} pixels wide, not $width"
-  [ $((${size#*x} + $(title_bar "$window"))) -eq "$height" ] ||
-    fail "$title at scale $5: client ${size#*x} and title bar $(title_bar "$window") pixels high, not $height"
+  fail "$title at scale $5: client ${size#*x} and title bar $bar pixels high, not $height"
 }
 
 play_at_scale() {
