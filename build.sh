@@ -25,6 +25,7 @@ game_packages=(
 test_packages=(
   libgtest-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils openbox weston xwayland mutter xsettingsd libglib2.0-bin
+  kwin-wayland kwin-style-breeze
   desktop-file-utils appstream lintian dpkg-dev file
   python3-pyatspi python3-pil at-spi2-core dbus
   orca speech-dispatcher-espeak-ng dconf-gsettings-backend dconf-service

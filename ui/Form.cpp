@@ -4,6 +4,7 @@
 
 #include "ui/Keyboard.h"
 #include "ui/ScreenPlacement.h"
+#include "ui/WindowFrame.h"
 #include "ui/WindowGone.h"
 
 #include <QApplication>
@@ -135,10 +136,15 @@ void Form::fitOuterSize()
 {
     if (framed_ || windowState() != Qt::WindowNoState)
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == QSize(0, 0))
+    const QRect inner = geometry(), outer = frameGeometry();
+    const QMargins reported(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+    if (reported.isNull())
         return;
     framed_ = true;
-    resize(frame_.size() - frame);
-    move(frame_.topLeft());
+    // Qt places the window inside the frame it was told of; where the frame drawn is larger, the window goes in
+    // by the difference, so that the frame's corner is the designed one.
+    const QMargins frame = misreportedFrame(*this).value_or(reported);
+    resize(frame_.size().shrunkBy(frame));
+    move(frame_.topLeft() + QPoint(frame.left() - reported.left(), frame.top() - reported.top()));
 }
