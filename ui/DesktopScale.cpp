@@ -5,6 +5,7 @@
 
 #include "ui/MainMenuLayout.h"
 #include "ui/Terminal.h"
+#include "ui/XcbReply.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -239,8 +240,7 @@ void readXftDpi(xcb_connection_t* connection, xcb_window_t root, Desktop& deskto
 {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, false, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply)
         return;
     const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply.get())),

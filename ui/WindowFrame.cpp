@@ -3,6 +3,8 @@
 // of the frame it draws.
 #include "ui/WindowFrame.h"
 
+#include "ui/XcbReply.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -17,21 +19,15 @@
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply>
-using Owned = std::unique_ptr<Reply, FreeReply>;
-
 // The extents the window manager reports for `window` (_NET_FRAME_EXTENTS: left, right, top, bottom), if any.
 std::optional<QMargins> reportedExtents(xcb_connection_t* connection, xcb_window_t window)
 {
     static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const Owned<xcb_intern_atom_reply_t> atom(
+    const XcbReply<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return std::nullopt;
-    const Owned<xcb_get_property_reply_t> property(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 4 * 4)
         return std::nullopt;
@@ -44,7 +40,7 @@ std::optional<xcb_window_t> frameWindow(xcb_connection_t* connection, xcb_window
 {
     xcb_window_t frame = window;
     for (;;) {
-        const Owned<xcb_query_tree_reply_t> tree(
+        const XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
         if (!tree)
             return std::nullopt;
@@ -57,11 +53,11 @@ std::optional<xcb_window_t> frameWindow(xcb_connection_t* connection, xcb_window
 // The margins between `window` and the frame window around it, in X pixels.
 std::optional<QMargins> measuredExtents(xcb_connection_t* connection, xcb_window_t window, xcb_window_t frame)
 {
-    const Owned<xcb_get_geometry_reply_t> inner(
+    const XcbReply<xcb_get_geometry_reply_t> inner(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    const Owned<xcb_get_geometry_reply_t> outer(
+    const XcbReply<xcb_get_geometry_reply_t> outer(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
-    const Owned<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
+    const XcbReply<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, window, frame, 0, 0), nullptr));
     if (!inner || !outer || !corner)
         return std::nullopt;

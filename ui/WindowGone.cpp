@@ -2,6 +2,8 @@
 // A modal window that the window system takes away is closed, as by its close button, so that the game goes on.
 #include "ui/WindowGone.h"
 
+#include "ui/XcbReply.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,12 +28,6 @@ namespace {
 constexpr std::uint8_t SentByAClient = 0x80;
 // ICCCM's WM_STATE of a window the window manager has let go of.
 constexpr std::uint32_t WithdrawnState = 0;
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply>
-using Owned = std::unique_ptr<Reply, FreeReply>;
 
 // An event's sequence number is that of the last request of ours the server had handled when it sent the event,
 // counted in 16 bits.
@@ -124,7 +120,7 @@ private:
 
     xcb_atom_t atom(const char* name) const
     {
-        const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name), nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
@@ -153,7 +149,7 @@ private:
     bool keptByWindowManager(xcb_window_t window) const
     {
         xcb_generic_error_t* error = nullptr;
-        const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), &error));
         std::free(error);
         return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4 &&
@@ -164,7 +160,7 @@ private:
     bool framed(xcb_window_t window) const
     {
         xcb_generic_error_t* error = nullptr;
-        const Owned<xcb_query_tree_reply_t> tree(
+        const XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), &error));
         std::free(error);
         return tree && tree->parent != tree->root;
