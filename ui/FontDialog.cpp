@@ -176,6 +176,9 @@ FontDialog::FontDialog(const TextFont& initial, QWidget* parent)
     layout->addWidget(fontList_);
     layout->addLayout(bottomRow);
     scrollWhenShrunk(*this);
+    // The size its controls ask for: left to itself, Qt would open it at no more than two thirds of the screen,
+    // which at twice the scale squeezes the lists into a few rows. A screen too small for it still shrinks it.
+    resize(sizeHint());
 }
 
 void FontDialog::createColourBox()
