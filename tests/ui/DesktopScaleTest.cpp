@@ -3,7 +3,9 @@
 // DESKTOP_SCALE), every control in view without scrolling, each picture pixel a whole square of screen pixels where
 // the scale is whole, and the tiles covering exactly their squares of the picture at any scale.
 #include "tests/ui/GameWindowProbe.h"
+#include "tests/ui/ModalAnswer.h"
 #include "tests/ui/WidgetTestMain.h"
+#include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
 #include "ui/Program.h"
@@ -77,6 +79,7 @@ private slots:
     void cleanup() { destroyWindows(); }
 
     void everyWindowAtTheDesktopScale();
+    void fontChooserAtTheSizeItAsksFor();
     void picturePixelsAreWholeSquares();
     void coveredBoardHidesThePicture();
     void uncoveredTileShowsItsSquare_data();
@@ -105,6 +108,26 @@ void DesktopScaleTest::everyWindowAtTheDesktopScale()
         QVERIFY2(!scrollArea->horizontalScrollBar()->isVisible() && !scrollArea->verticalScrollBar()->isVisible(),
                  qPrintable(window->windowTitle()));
     }
+}
+
+void DesktopScaleTest::fontChooserAtTheSizeItAsksFor()
+{
+    // The font chooser opens at the size its lists ask for, as far as the screen holds it: Qt's own first size,
+    // two thirds of the screen at most, squeezes them at twice the scale.
+    QSize opened;
+    QSize askedFor;
+    QRect screen;
+    {
+        const ModalAnswer answer([&](QWidget& chooser) {
+            opened = chooser.size();
+            askedFor = chooser.sizeHint();
+            screen = chooser.screen()->availableGeometry();
+            static_cast<QDialog&>(chooser).reject();
+        });
+        Form1->FontDialog1().execute(*Form1);
+    }
+    QVERIFY(!opened.isEmpty());
+    QCOMPARE(opened, askedFor.boundedTo(screen.size()));
 }
 
 void DesktopScaleTest::picturePixelsAreWholeSquares()
