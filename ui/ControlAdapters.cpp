@@ -2,6 +2,8 @@
 // The game window's widgets as the rules see them: tiles, pictures, menu marks and the message box.
 #include "ui/ControlAdapters.h"
 
+#include "ui/Announcement.h"
+
 #include "ui/Form.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,14 @@ protected:
 };
 
 }  // namespace
+
+void PictureControl::setVisible(bool visible)
+{
+    const bool shownAgain = visible && widget_.isHidden();
+    widget_.setVisible(visible);
+    if (shownAgain)
+        presentShownAgain(widget_);
+}
 
 MenuItemMark::MenuItemMark(QAction& action, bool checked, std::function<void()> command) : action_(action)
 {

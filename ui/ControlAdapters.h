@@ -32,7 +32,7 @@ class PictureControl final : public game::Picture {
 public:
     explicit PictureControl(QWidget& widget) : widget_(widget) {}
     bool isVisible() const override { return !widget_.isHidden(); }
-    void setVisible(bool visible) override { widget_.setVisible(visible); }
+    void setVisible(bool visible) override;
 
 private:
     QWidget& widget_;

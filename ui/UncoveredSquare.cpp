@@ -2,6 +2,8 @@
 // The place of an uncovered square on the board, kept for screen readers once its tile is gone.
 #include "ui/UncoveredSquare.h"
 
+#include "ui/Announcement.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 
@@ -17,7 +19,10 @@ UncoveredSquare::UncoveredSquare(QAbstractButton& tile) : QLabel(tile.parentWidg
 
 bool UncoveredSquare::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent)
+    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
         setVisible(tile_.isHidden());
+        // Whichever of the two now stands on the board is new to a screen reader that read it hidden.
+        presentShownAgain(tile_.isHidden() ? static_cast<QWidget&>(*this) : tile_);
+    }
     return false;
 }

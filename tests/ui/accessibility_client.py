@@ -18,6 +18,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # The board as the game window lays it out, from the build's layout file.
 DESIGNED = runpy.run_path(os.environ["DESIGNED_LAYOUT"])
@@ -275,8 +276,15 @@ def showing_tiles(tiles):
 
 
 def tile_at(game, square):
-    """The tile still covering `square`, if any."""
-    return next((tile for tile in showing_tiles(board_tiles(game)) if square_of(game, tile) == square), None)
+    """The tile still covering `square`, if any. A tile that took a new identity since the board was read (its
+    number changed under the focus) is gone from the bus: it is asked for again on the next look."""
+    for tile in showing_tiles(board_tiles(game)):
+        try:
+            if square_of(game, tile) == square:
+                return tile
+        except GLib.Error:
+            continue
+    return None
 
 
 def play_to_the_congratulation(application, game):

@@ -16,7 +16,9 @@ it is a figure, not a failure.
 With --difficulty ("l" lehká, "s" střední, "t" těžká, "h" hard core) the player first chooses it by Alt+O and its
 letter, and Orca must confirm it; with --evening it goes round the menus before: F10 opens them (Orca must name a
 shortcut, and say nothing of the board across a tick), Escape leaves them, Ctrl+N must be heard as a new game, and
-the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed. Then the player
+the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed; and Orca's flat
+review must find the board's six rows, each read as six squares, when a level begins and once a square is
+uncovered. Then the player
 sits still on the board for --idle seconds (30) and weighs what Orca says meanwhile against real time; then it
 plays --levels levels (1), with Ctrl+L between them. Prints the figures and passes (status 0) when every level was
 won within --within seconds (180), at most one press in twenty was met by silence and the idle speech took at most
@@ -32,7 +34,10 @@ import sys
 import time
 
 LINE_TIME = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
+# Flat review's lines are logged with their voice in a list.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{")
+REVIEW_OBJECTS = re.compile(r" - FLAT REVIEW: (\d+) on-screen objects found for \[frame \| Kachlíkovna\]")
+REVIEW_LINES = re.compile(r" - FLAT REVIEW: Zones clustered into (\d+) lines")
 INTERRUPTED = " - DEFAULT: Interrupting presentation"
 CONGRATULATION = "Úspěšně jste odkryl obrázek"
 CHARACTERS_PER_SECOND = 14.0
@@ -67,6 +72,7 @@ class Ear:
         self.offset = 0
         self.heard = []  # (time logged, sentence)
         self.spoken_until = 0.0  # when everything said since the last interruption will have been spoken
+        self.reviews = []  # (time logged, objects, lines) each time flat review read the game window anew
 
     def listen(self):
         """The sentences logged since the last call."""
@@ -86,6 +92,12 @@ class Ear:
             at = wall_time(*stamp.groups())
             if INTERRUPTED in line:
                 self.spoken_until = at
+            objects = REVIEW_OBJECTS.search(line)
+            if objects:
+                self.reviews.append([at, int(objects.group(1)), None])
+            lines = REVIEW_LINES.search(line)
+            if lines and self.reviews and self.reviews[-1][2] is None:
+                self.reviews[-1][2] = int(lines.group(1))
             spoken = SPOKEN.search(line)
             if spoken:
                 sentence = spoken.group(1)
@@ -135,6 +147,27 @@ def hear_out(ear):
         time.sleep(0.02)
 
 
+# What flat review finds in the game window: the menu bar's five menus on a line, the picture on another, and the
+# board's six rows of six squares, each a tile's number or an uncovered square.
+REVIEWED = (5 + 1 + 6 * 6, 2 + 6)
+ROW_SPOKEN = re.compile(r"^(?:(?:\d+|odkryto) ){5}(?:\d+|odkryto)$")
+
+
+def review_the_board(ear, when):
+    """Orca's flat review (the keypad's 8, "current line", as the desktop layout has it with NumLock off) reads the
+    window anew: every row of the board is a line of its own, and the row of the focused tile is read as six
+    squares."""
+    hear_out(ear)
+    asked = time.time()
+    key("KP_Up")
+    row = ear.wait_for(f"the board's row in flat review ({when})", ROW_SPOKEN.match, 10)
+    found = [(objects, lines) for at, objects, lines in ear.reviews if at >= asked]
+    if found != [REVIEWED]:
+        raise SystemExit(f"FAIL: flat review ({when}) found (objects, lines) {found} in the game window, "
+                         f"not {REVIEWED}")
+    print(f"flat review, {when}: {found[0][0]} objects in {found[0][1]} lines, the focused row {row!r}")
+
+
 def round_the_board(ear, difficulty):
     """The evening around the board, each heard from Orca: the menu opened by F10 names its items' shortcuts and
     keeps the board quiet across a tick, Escape brings the player back, Ctrl+N is heard as a new game, and a
@@ -145,10 +178,13 @@ def round_the_board(ear, difficulty):
     ear.wait_for("the shortcut of “Nová hra”", lambda sentence: "Nová hra" in sentence and "Ctrl" in sentence, 30)
     opened = time.time()
     time.sleep(2.5)  # a tick or two comes while the menu is open
+    # Only what was said before the menu is left counts: the board is spoken again once it has the keyboard back,
+    # which may be logged before the keys' own command returns.
+    closing = time.time()
     key("Escape")
     key("Escape")
     ear.listen()
-    spoken_in_menu = [sentence for at, sentence in ear.heard if opened <= at < time.time()]
+    spoken_in_menu = [sentence for at, sentence in ear.heard if opened <= at < closing]
     board_spoken = [sentence for sentence in spoken_in_menu if TILE_SPOKEN.match(sentence)]
     if board_spoken:
         raise SystemExit(f"FAIL: the board was spoken while the menu was open: {board_spoken}")
@@ -163,6 +199,7 @@ def round_the_board(ear, difficulty):
     key(difficulty)
     chosen = ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
     print("menu: " + " | ".join(spoken_in_menu[:4]) + f"; then {new_game!r}, {chosen!r}")
+    review_the_board(ear, "level 1 begun")
 
 
 def sit_still(ear, seconds):
@@ -179,11 +216,13 @@ def sit_still(ear, seconds):
 
 
 class Player:
-    def __init__(self, ear):
+    def __init__(self, ear, review):
         self.ear = ear
+        self.review = review
         self.presses = 0
         self.silent = 0
         self.late = 0
+        self.uncovered = False
 
     def press(self):
         key("space")
@@ -198,6 +237,10 @@ class Player:
                     answer = at - pressed if answer is None else answer
                     if CONGRATULATION in sentence:
                         return True
+                    if self.review and not self.uncovered and sentence.startswith("Zbývá"):
+                        self.uncovered = True
+                        review_the_board(self.ear, "a square uncovered")
+                        return False
             heard_out = self.ear.spoken_until if answer is not None else pressed + PATIENCE
             if time.time() >= max(heard_out, pressed) + REACTION:
                 break
@@ -255,7 +298,7 @@ def play(ear, options):
         ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
     load = sit_still(ear, options.idle)
 
-    player = Player(ear)
+    player = Player(ear, options.evening)
     failures = []
     for level in range(1, options.levels + 1):
         if level > 1:
@@ -264,6 +307,8 @@ def play(ear, options):
             hear_out(ear)
             key("ctrl+l")
             ear.wait_for(f"level {level}", lambda sentence, level=level: f"Level {level}" in sentence, 30)
+            if options.evening:
+                review_the_board(ear, f"level {level} begun")
         presses_before = player.presses
         won = player.play_level(options.within)
         if won is None:
