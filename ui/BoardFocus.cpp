@@ -75,8 +75,7 @@ void BoardFocus::afterPause(bool paused) { follow(paused ? QStringLiteral("Pauza
 
 bool BoardFocus::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::KeyPress ||
-        event->type() == QEvent::KeyRelease)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::KeyPress)
         followLater();
     else if (event->type() == QEvent::WindowDeactivate)
         hear(nullptr);
@@ -89,11 +88,6 @@ bool BoardFocus::isPlayerOnBoard() const
     // keyboard even where a window system hands the activation back to the window behind it early.
     if (!window_.isActiveWindow() || openMenus_ > 0 || QApplication::activePopupWidget() ||
         QApplication::activeModalWidget())
-        return false;
-    // While a shortcut's Ctrl or Alt is held, a screen reader is still handling its keys, which reach it before the
-    // program; it takes whatever has the focus meanwhile for where it already is, silently, and would then pass
-    // over the report of the tile that tells the shortcut's news. The keys' release brings the player back.
-    if (QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     // The menu bar, entered by the keyboard, holds the focus without a popup, an entry lit; left, it may keep it.
     QWidget* focus = QApplication::focusWidget();

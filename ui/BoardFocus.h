@@ -19,9 +19,8 @@ class QMainWindow;
 // pause, the level begun, the difficulty chosen). A mouse player sees no focus ring for it: the focus is moved as a
 // program moves it, not as the keyboard does.
 //
-// News that comes while the player is off the board (a menu or a modal window open, the window inactive, a
-// shortcut's Ctrl or Alt still held) waits for their return and is told then, with the tile clickable at that
-// moment.
+// News that comes while the player is off the board (a menu or a modal window open, the window inactive) waits for
+// their return and is told then, with the tile clickable at that moment.
 class BoardFocus final : public QObject {
 public:
     // `tiles` in index order.

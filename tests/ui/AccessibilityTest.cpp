@@ -119,7 +119,6 @@ private slots:
     void newsStaysWithItsTileUntilItIsRead();
     void theLevelAndTheDifficultyAreTold();
     void newsOffTheBoardWaitsForThePlayersReturn();
-    void aShortcutsNewsWaitsForItsKeysRelease();
     void aDifficultyChosenByKeysIsToldOnTheBoard();
     void aChangedFocusedTileIsPresentedAsNew();
     void anUnchangedClickableTileIsNotPresentedAgain();
@@ -423,24 +422,6 @@ void AccessibilityTest::newsOffTheBoardWaitsForThePlayersReturn()
     Form1->Soubor1->hide();
     QTRY_COMPARE(focusedTileSays(), QStringLiteral("Nová hra, level 1, obrázek 1. 1"));
     QCOMPARE(QApplication::focusWidget(), clickableTile());
-}
-
-void AccessibilityTest::aShortcutsNewsWaitsForItsKeysRelease()
-{
-    // A screen reader handles each key before the program does, and takes the object focused by then for where it
-    // already is: the news of a shortcut such as Ctrl+N is told once its Ctrl is released, not while it is held.
-    startOnTheBoard();
-    QWindow* window = QGuiApplication::focusWindow();
-    QVERIFY(window);
-    QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
-    Form1->Novhra1Click();
-    stopGameTimers();
-    emit Form1->Timer1->tick();
-    QCoreApplication::processEvents();
-    QVERIFY2(!focusedTileSays().startsWith(QStringLiteral("Nová hra")), qPrintable(focusedTileSays()));
-    QTest::keyRelease(window, Qt::Key_Control, Qt::NoModifier);
-    // A tick meanwhile may have raised the tile.
-    QTRY_COMPARE(focusedTileSays(), QStringLiteral("Nová hra, level 1, obrázek 1. ") + clickableTile()->text());
 }
 
 void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
