@@ -87,16 +87,21 @@ win_level() {
   fail "2000 presses did not uncover the picture"
 }
 
-# One run of the program, each modal window taken away the way $way says.
-play_taking_windows_away() {
+# Starts the program and opens its settings window from the main menu, whose tab order is Start, Konec, Nastavení;
+# the program's id is left in pid.
+start_with_settings_open() {
   "$program" >"$work/program.log" 2>&1 &
-  local pid=$!
+  pid=$!
   started+=("$pid")
   expect_shown "Hlavní menu" "the program started"
-
-  # The main menu's tab order: Start, Konec, Nastavení.
   keys "Hlavní menu" Tab Tab Return
   expect_shown "Nastavení" "Nastavení"
+}
+
+# One run of the program, each modal window taken away the way $way says.
+play_taking_windows_away() {
+  local pid
+  start_with_settings_open
   take_away "Nastavení" "Hlavní menu"
   keys "Hlavní menu" Return
   expect_shown "Nastavení" "the main menu's Nastavení after the settings window was taken away ($way)"
@@ -157,12 +162,8 @@ one_monitor() { [ "$(monitors)" = 1 ]; }
 # The screen goes and comes back, as a laptop's lid closed on its only screen and opened again: the X server keeps
 # the settings window mapped all along, so it stays open, and answers once the screen is back.
 settings_outlive_their_screen() {
-  "$program" >"$work/program.log" 2>&1 &
-  local pid=$!
-  started+=("$pid")
-  expect_shown "Hlavní menu" "the program started"
-  keys "Hlavní menu" Tab Tab Return
-  expect_shown "Nastavení" "Nastavení"
+  local pid
+  start_with_settings_open
   # Xvfb turns its only output off, though it refuses the empty screen size that would go with it.
   xrandr --output screen --off 2>/dev/null
   wait_until no_monitor || fail "the screen did not go: $(xrandr --listmonitors)"
@@ -185,11 +186,8 @@ corner_moved_from() { [ "$(corner_of "$1")" != "$2" ]; }
 # The settings window moved elsewhere (by another client, as by the player's drag) and closed opens again where it
 # was left, not at its designed place.
 settings_open_where_they_were_left() {
-  "$program" >"$work/program.log" 2>&1 &
-  started+=($!)
-  expect_shown "Hlavní menu" "the program started"
-  keys "Hlavní menu" Tab Tab Return
-  expect_shown "Nastavení" "Nastavení"
+  local pid
+  start_with_settings_open
   local id designed left
   id=$(window_id "Nastavení")
   designed=$(corner_of "$id")
@@ -209,12 +207,8 @@ settings_open_where_they_were_left() {
 # A window manager that starts while the settings window is open, as when the game was started before the desktop's
 # own: it takes the window into a frame, unmapping it to do so, and the window stays open and answers.
 settings_outlive_a_starting_window_manager() {
-  "$program" >"$work/program.log" 2>&1 &
-  local pid=$!
-  started+=("$pid")
-  expect_shown "Hlavní menu" "the program started"
-  keys "Hlavní menu" Tab Tab Return
-  expect_shown "Nastavení" "Nastavení"
+  local pid
+  start_with_settings_open
   openbox >"$work/desktop.log" 2>&1 &
   started+=($!)
   wait_until manager_ready || fail "Openbox did not start: $(cat "$work/desktop.log")"
