@@ -82,10 +82,18 @@ def push_buttons(window):
     return [each for each in descendants(window) if each.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
 
+def is_tile(accessible):
+    """Named by a number, and of a role that screen readers do not name aloud (which the window's nameless layers
+    share). A tile that took a new identity since its parent listed it is gone from the bus, and no tile now."""
+    try:
+        return accessible.getRole() == pyatspi.ROLE_FILLER and TILE_NAME.match(accessible.name) is not None
+    except GLib.Error:
+        return False
+
+
 def board_tiles(game):
-    """The tiles: named by a number, and of a role that screen readers do not name aloud (which the window's
-    nameless layers share)."""
-    return [each for each in descendants(game) if each.getRole() == pyatspi.ROLE_FILLER and TILE_NAME.match(each.name)]
+    """The tiles, as the board has them now."""
+    return [each for each in descendants(game) if is_tile(each)]
 
 
 def number_of(tile):
@@ -272,7 +280,13 @@ def check_menus_by_keyboard(game):
 
 
 def showing_tiles(tiles):
-    return [tile for tile in tiles if pyatspi.STATE_SHOWING in states(tile)]
+    """The tiles on show; one gone from the bus meanwhile is left out."""
+    def showing(tile):
+        try:
+            return pyatspi.STATE_SHOWING in states(tile)
+        except GLib.Error:
+            return False
+    return [tile for tile in tiles if showing(tile)]
 
 
 def tile_at(game, square):
