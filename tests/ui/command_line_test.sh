@@ -54,19 +54,12 @@ echo "ok: --help and --version on a display end the program"
 # start_game [VAR=value…] [-- OPTION…]: starts the game, waits for the main menu and ends the game again; the main
 # menu's geometry as xwininfo gives it is left in $work/geometry and what the game said in $work/program.log.
 start_game() {
-  local variables=()
-  while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    variables+=("$1")
-    shift
-  done
-  [ $# -gt 0 ] && shift
-  env "${variables[@]}" "$program" "$@" >"$work/program.log" 2>&1 &
-  local pid=$!
-  started+=("$pid")
+  local program_pid
+  start_program "$@"
   wait_until main_menu_shown || fail "the main menu did not appear"
   xwininfo -id "$(main_menu)" >"$work/geometry"
-  kill "$pid"
-  wait "$pid" || true
+  kill "$program_pid"
+  wait "$program_pid" || true
   main_menu_gone() { ! main_menu_shown; }
   wait_until main_menu_gone || fail "the main menu stayed after the game ended"
 }

@@ -38,16 +38,9 @@ shoot() {
 # screenshot NAME [VAR=value…] [-- OPTION…]: the game started with the variables and options given, its main menu
 # measured once it is drawn (two screenshots in a row alike) into $work/NAME.txt, and the game ended again.
 screenshot() {
-  local name=$1 pid variables=()
+  local name=$1 program_pid
   shift
-  while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    variables+=("$1")
-    shift
-  done
-  [ $# -gt 0 ] && shift
-  env "${variables[@]}" "$program" "$@" >"$work/program.log" 2>&1 &
-  pid=$!
-  started+=("$pid")
+  start_program "$@"
   : >"$work/$name.txt"
   drawn() {
     local before
@@ -57,8 +50,8 @@ screenshot() {
       [ "$(cat "$work/$name.txt")" = "$before" ]
   }
   wait_until drawn || fail "$name: no main menu on the screen, or it does not stay: $(cat "$work/$name.txt")"
-  kill "$pid"
-  wait "$pid" || true
+  kill "$program_pid"
+  wait "$program_pid" || true
   echo "ok: $name: $(cat "$work/$name.txt")"
 }
 

@@ -35,6 +35,21 @@ wait_until() {
   return 1
 }
 
+# start_program [VAR=value…] [-- OPTION…]: the program started in the background with the variables and options
+# given, what it says going to $work/program.log; its id is left in program_pid.
+start_program() {
+  local variables=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    variables+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  # shellcheck disable=SC2154 # program: the built game, named by the test that sources this
+  env "${variables[@]}" "$program" "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  started+=("$program_pid")
+}
+
 # expect_end PID WHAT: the program PID ends by itself within the wait, with status 0; WHAT is what should end it.
 expect_end() {
   local pid=$1 status=0
