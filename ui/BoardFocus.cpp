@@ -3,8 +3,8 @@
 #include "ui/BoardFocus.h"
 
 #include "ui/Announcement.h"
+#include "ui/TileButton.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -15,9 +15,11 @@
 
 namespace {
 
-// How long news stays with its tile after it was told: a screen reader reads a report a moment after it is sent,
-// and a tick within that moment would otherwise take the news away first.
+// How long a tick after news tells it again: about as long as a screen reader takes to say it.
 constexpr qint64 FreshNewsMilliseconds = 1000;
+// How long news stays after a screen reader last read it: it reads a report several times in a row (to log, to
+// speak and to show it in braille), and a review of the board comes only once the report has been said.
+constexpr int ReadingNewsMilliseconds = 500;
 
 QString joined(const QString& earlier, const QString& later)
 {
@@ -26,9 +28,17 @@ QString joined(const QString& earlier, const QString& later)
 
 }  // namespace
 
-BoardFocus::BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles)
+BoardFocus::BoardFocus(QMainWindow& window, std::span<TileButton* const> tiles)
     : QObject(&window), window_(window), tiles_(tiles.begin(), tiles.end())
 {
+    newsRead_.setSingleShot(true);
+    newsRead_.setInterval(ReadingNewsMilliseconds);
+    connect(&newsRead_, &QTimer::timeout, this, &BoardFocus::takeNewsAway);
+    for (TileButton* tile : tiles_)
+        connect(tile, &TileButton::newsHeard, this, [this, tile] {
+            if (tile == newsTile_)
+                newsRead_.start();
+        });
     window_.installEventFilter(this);
     for (QMenu* menu : window_.findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, [this] { ++openMenus_; });
@@ -43,14 +53,14 @@ BoardFocus::BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         // A focus lost to nothing is a disabled tile's: the screen reader still stands on it.
         if (now)
-            hear(qobject_cast<QPushButton*>(now));
+            hear(now);
         // The menu bar, left by the keyboard, gives the focus back to a tile that may no longer be clickable.
         if (before && !isTile(before) && (!now || isTile(now)))
             followLater();
     });
 }
 
-void BoardFocus::afterPress(const QPushButton& pressed)
+void BoardFocus::afterPress(const TileButton& pressed)
 {
     // A press that uncovers a square says how many tiles are left. Any other press is answered by the number of the
     // tile clickable now, the pressed one's or another's, and nothing more: the player presses again only once it
@@ -99,9 +109,9 @@ bool BoardFocus::isTile(const QObject* object) const
     return std::find(tiles_.begin(), tiles_.end(), object) != tiles_.end();
 }
 
-QPushButton* BoardFocus::clickableTile() const
+TileButton* BoardFocus::clickableTile() const
 {
-    const auto clickable = std::find_if(tiles_.begin(), tiles_.end(), [](const QPushButton* tile) {
+    const auto clickable = std::find_if(tiles_.begin(), tiles_.end(), [](const TileButton* tile) {
         return !tile->isHidden() && tile->isEnabled();
     });
     return clickable == tiles_.end() ? nullptr : *clickable;
@@ -109,7 +119,7 @@ QPushButton* BoardFocus::clickableTile() const
 
 int BoardFocus::coveringTileCount() const
 {
-    return int(std::count_if(tiles_.begin(), tiles_.end(), [](const QPushButton* tile) {
+    return int(std::count_if(tiles_.begin(), tiles_.end(), [](const TileButton* tile) {
         return !tile->isHidden();
     }));
 }
@@ -126,21 +136,24 @@ void BoardFocus::follow(const QString& news)
     // Back on the board, the window's activation or the menu's closing calls again, and the news is told then.
     if (!isPlayerOnBoard())
         return;
-    QString told = std::exchange(waiting_, QString());
-    QPushButton* tile = clickableTile();
+    const QString told = std::exchange(waiting_, QString());
+    TileButton* tile = clickableTile();
     if (!tile) {
         // In a pause no tile is clickable: the news goes on the tile the player was on.
         if (!told.isEmpty() && followed_ && !followed_->isHidden()) {
-            tellNews(*followed_, told, false);
+            tellNews(*followed_, told);
             present(*followed_, true);
         }
         return;
     }
     const bool heardBefore = tile == heard_;
     const bool changed = !heardBefore || tile->text() != heardNumber_ || !told.isEmpty();
-    // A tick right after news on this tile tells it again with the tile's new number.
-    const bool retold = told.isEmpty() && toldNews_ == tile && toldAt_.elapsed() < FreshNewsMilliseconds;
-    tellNews(*tile, retold ? tile->accessibleDescription() : told, retold);
+    if (!told.isEmpty())
+        tellNews(*tile, told);
+    else if (changed && lastNewsTile_ == tile && toldAt_.elapsed() < FreshNewsMilliseconds)
+        carryNews(*tile, lastNews_);
+    else if (newsRead_.isActive() && newsTile_ == tile)
+        takeNewsAway();
     followed_ = tile;
     if (changed)
         present(*tile, heardBefore);
@@ -148,7 +161,7 @@ void BoardFocus::follow(const QString& news)
         tile->setFocus(Qt::OtherFocusReason);
 }
 
-void BoardFocus::present(QPushButton& tile, bool heardBefore)
+void BoardFocus::present(TileButton& tile, bool heardBefore)
 {
     tile.setFocus(Qt::OtherFocusReason);
     // The focus came back to the tile the screen reader stands on: only a new identity makes it read it again.
@@ -157,26 +170,34 @@ void BoardFocus::present(QPushButton& tile, bool heardBefore)
     hear(&tile);
 }
 
-void BoardFocus::hear(QPushButton* tile)
+void BoardFocus::hear(QObject* focused)
 {
-    heard_ = isTile(tile) ? tile : nullptr;
+    heard_ = isTile(focused) ? static_cast<TileButton*>(focused) : nullptr;
     heardNumber_ = heard_ ? heard_->text() : QString();
 }
 
-void BoardFocus::tellNews(QPushButton& tile, const QString& news, bool retold)
+void BoardFocus::tellNews(TileButton& tile, const QString& news)
 {
-    // Older news leaves its tile once it has been read, or when newer news comes.
-    const bool read = !toldAt_.isValid() || toldAt_.elapsed() >= FreshNewsMilliseconds;
-    if (toldNews_ && toldNews_ != &tile && (read || !news.isEmpty())) {
-        toldNews_->setAccessibleDescription(QString());
-        toldNews_ = nullptr;
-    }
-    if (tile.accessibleDescription() != news)
-        tile.setAccessibleDescription(news);
-    if (news.isEmpty() && toldNews_ == &tile)
-        toldNews_ = nullptr;
-    else if (!news.isEmpty() && !retold) {
-        toldNews_ = &tile;
-        toldAt_.start();
-    }
+    carryNews(tile, news);
+    lastNews_ = news;
+    lastNewsTile_ = &tile;
+    toldAt_.start();
+}
+
+void BoardFocus::carryNews(TileButton& tile, const QString& news)
+{
+    // Older news, read or not, gives way to newer.
+    if (newsTile_ && newsTile_ != &tile)
+        newsTile_->setNews(QString());
+    tile.setNews(news);
+    newsTile_ = &tile;
+    newsRead_.stop();
+}
+
+void BoardFocus::takeNewsAway()
+{
+    newsRead_.stop();
+    if (newsTile_)
+        newsTile_->setNews(QString());
+    newsTile_ = nullptr;
 }

@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <span>
 #include <vector>
 
-class QPushButton;
 class QMainWindow;
+class TileButton;
 
 // While the player is on the board (its window active, no menu or modal window open), the focus stands on the
 // clickable tile, so that Space or Enter presses it. A screen reader hears the tile as it would any newly focused
@@ -20,15 +21,16 @@ class QMainWindow;
 // program moves it, not as the keyboard does.
 //
 // News that comes while the player is off the board (a menu or a modal window open, the window inactive) waits for
-// their return and is told then, with the tile clickable at that moment.
+// their return and is told then, with the tile clickable at that moment. Told, it stays with its tile until a screen
+// reader has read it, and a moment more, so that a review of the board a moment later reads the tile as its number.
 class BoardFocus final : public QObject {
 public:
     // `tiles` in index order.
-    BoardFocus(QMainWindow& window, std::span<QPushButton* const> tiles);
+    BoardFocus(QMainWindow& window, std::span<TileButton* const> tiles);
 
     // After a click on `pressed`: the number of the tile clickable now, after how many are left if its square was
     // uncovered.
-    void afterPress(const QPushButton& pressed);
+    void afterPress(const TileButton& pressed);
     // After a tick: the clickable tile, if it moved or changed its number.
     void afterChange();
     // After a new game (`newGame`) or "Vyšší level": the level begun, and its picture.
@@ -44,27 +46,33 @@ protected:
 private:
     bool isPlayerOnBoard() const;
     bool isTile(const QObject* object) const;
-    QPushButton* clickableTile() const;
+    TileButton* clickableTile() const;
     int coveringTileCount() const;
     void followLater();
     void follow(const QString& news);
-    void present(QPushButton& tile, bool heardBefore);
-    void hear(QPushButton* tile);
-    void tellNews(QPushButton& tile, const QString& news, bool retold);
+    void present(TileButton& tile, bool heardBefore);
+    void hear(QObject* focused);
+    void tellNews(TileButton& tile, const QString& news);
+    void carryNews(TileButton& tile, const QString& news);
+    void takeNewsAway();
 
     QMainWindow& window_;
     // A copy: the window's own list is gone before this object, while the tiles may still report focus changes.
-    std::vector<QPushButton*> tiles_;
+    std::vector<TileButton*> tiles_;
     int openMenus_ = 0;
     // The tile a screen reader last heard as focused, and the number it heard.
-    QPointer<QPushButton> heard_;
+    QPointer<TileButton> heard_;
     QString heardNumber_;
     // The tile the focus last followed: in a pause, when none is clickable, news is told there.
-    QPointer<QPushButton> followed_;
+    QPointer<TileButton> followed_;
     // News not yet told: it came while the player was off the board.
     QString waiting_;
-    // The tile that carries the last news told, and since when: a tick right after it tells it again rather than
-    // take it away before the screen reader has read it.
-    QPointer<QPushButton> toldNews_;
+    // The last news told, on which tile and since when: a tick right after it, while the screen reader may still
+    // be saying it, tells it again with the tile's new number rather than cut it short.
+    QString lastNews_;
+    QPointer<TileButton> lastNewsTile_;
     QElapsedTimer toldAt_;
+    // The tile that carries news now, and the moment after a screen reader last read it, at whose end it goes.
+    QPointer<TileButton> newsTile_;
+    QTimer newsRead_;
 };

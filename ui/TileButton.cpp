@@ -9,7 +9,7 @@
 
 namespace {
 
-// The tile as a screen reader sees it: named by its number, after the news that the tile's description holds, and
+// The tile as a screen reader sees it: named by its number, after the tile's news, and
 // pressed by the screen reader's own "press" action as by Space. Its role is one that screen readers do not name
 // aloud.
 class TileAccessible final : public QAccessibleWidget {
@@ -18,12 +18,13 @@ public:
 
     QString text(QAccessible::Text text) const override
     {
-        const QString news = tile().accessibleDescription();
-        if (text == QAccessible::Name)
-            return news.isEmpty() ? tile().text() : news + QStringLiteral(". ") + tile().text();
-        // The news is said once, in the name.
-        if (text == QAccessible::Description)
-            return QString();
+        if (text == QAccessible::Name) {
+            const QString& news = tile().news();
+            if (news.isEmpty())
+                return tile().text();
+            emit tile().newsHeard();
+            return news + QStringLiteral(". ") + tile().text();
+        }
         return QAccessibleWidget::text(text);
     }
 
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    QPushButton& tile() const { return *static_cast<QPushButton*>(widget()); }
+    TileButton& tile() const { return *static_cast<TileButton*>(widget()); }
 };
 
 QAccessibleInterface* tileAccessible(const QString&, QObject* object)

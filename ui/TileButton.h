@@ -10,13 +10,23 @@
 //
 // To a screen reader a tile is its number, pressable, without a role word: the focus follows the clickable tile at
 // every tick, and "2 push button" at each would take more time to say than the ticks leave. News for the player
-// (what the last press did, the level begun) is set as the tile's accessible description and spoken before the
-// number, as the tile's name; the tile's place is where a screen reader's review of the window finds it, in its
-// row.
+// (what the last press did, the level begun) is spoken before the number, as the tile's name, until it is taken
+// away; the tile's place is where a screen reader's review of the window finds it, in its row.
 class TileButton : public QPushButton {
+    Q_OBJECT
 public:
     explicit TileButton(const QString& number, QWidget* parent);
 
+    const QString& news() const { return news_; }
+    void setNews(const QString& news) { news_ = news; }
+
+signals:
+    // A screen reader read the tile's name with its news.
+    void newsHeard();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString news_;
 };

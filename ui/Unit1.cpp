@@ -8,7 +8,6 @@
 #include "ui/GameWindowLayout.h"
 #include "ui/Keyboard.h"
 #include "ui/MenuShortcuts.h"
-#include "ui/TileButton.h"
 #include "ui/UncoveredSquare.h"
 #include "ui/Unit4.h"
 

@@ -9,6 +9,7 @@
 #include "ui/Form.h"
 #include "ui/GuiTimer.h"
 #include "ui/PictureBox.h"
+#include "ui/TileButton.h"
 
 #include <QPushButton>
 
@@ -25,7 +26,7 @@ public:
 
     game::Game& rules() { return *game_; }
 
-    QPushButton* tileButton(int index) const { return tileButtons_[index - 1]; }
+    TileButton* tileButton(int index) const { return tileButtons_[index - 1]; }
     PictureBox* picture(int index) const { return pictures_[index - 1]; }
 
     // The menu items' commands, each run by its item; public so that a test can run one as the item would.
@@ -87,7 +88,7 @@ private:
     void Timer1Timer();
     void Timer2Timer();
 
-    std::array<QPushButton*, game::TileCount> tileButtons_{};
+    std::array<TileButton*, game::TileCount> tileButtons_{};
     std::array<PictureBox*, game::PictureCount> pictures_{};
     // Emplaced in place and never moved: the rules keep pointers to them.
     std::array<std::optional<TileControl>, game::TileCount> tileControls_;

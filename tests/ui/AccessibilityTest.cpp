@@ -350,20 +350,30 @@ void AccessibilityTest::theFocusedTileTellsWhatHappened()
 
 void AccessibilityTest::newsStaysWithItsTileUntilItIsRead()
 {
-    // A screen reader reads a report a moment after it is sent: a tick right after a press leaves the press's news
-    // where it was told (and tells it again with a raised number), and the news goes once it has been read.
+    // A screen reader reads a report a moment after it is sent, and several times: the news stays with its tile,
+    // whatever the ticks do, until a screen reader has stopped reading it for a moment; then a review of the board
+    // reads the tile as its number. A tick right after the press tells the news again with the tile's raised number.
     startOnTheBoard();
     clickableTile()->click();
     QAbstractButton* told = clickableTile();
-    QCOMPARE(spoken(told, QAccessible::Name), QStringLiteral("Zbývá 35. 1"));
     while (clickableTile() == told)
         emit Form1->Timer2->tick();
+    QTest::qWait(700);
     QCOMPARE(spoken(told, QAccessible::Name), QStringLiteral("Zbývá 35. 1"));
     QCOMPARE(focusedTileSays(), QStringLiteral("1"));
-
-    QTest::qWait(1100);
-    emit Form1->Timer2->tick();
+    QTest::qWait(200);
+    QCOMPARE(spoken(told, QAccessible::Name), QStringLiteral("Zbývá 35. 1"));
+    QTest::qWait(1000);
     QCOMPARE(spoken(told, QAccessible::Name), told->text());
+
+    told = clickableTile();
+    told->click();
+    told = clickableTile();
+    QCOMPARE(focusedTileSays(), QStringLiteral("Zbývá 34. 1"));
+    told->setText(QStringLiteral("2"));
+    emit Form1->Timer2->tick();
+    QCOMPARE(clickableTile(), told);
+    QCOMPARE(focusedTileSays(), QStringLiteral("Zbývá 34. 2"));
 }
 
 void AccessibilityTest::theLevelAndTheDifficultyAreTold()
