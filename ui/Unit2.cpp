@@ -6,6 +6,7 @@
 #include "ui/MainMenuLayout.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/WindowManagerHold.h"
 
 #include <QPushButton>
 
@@ -28,13 +29,13 @@ TForm2::TForm2() : Form(QStringLiteral("Hlavní menu"), mainMenu::Frame)
     Button3 = button(QStringLiteral("Nastavení"), mainMenu::Settings, &TForm2::Button3Click);
 }
 
-// The main menu gives way to the game for good, so its window-system window and back buffer go too; the widget
-// stays, and closing it still ends the run.
+// The main menu gives way to the game for good, so its window-system window and back buffer go too, once the
+// window manager is done with them; the widget stays, and closing it still ends the run.
 void TForm2::Button1Click()
 {
     Form1->show();
     hide();
-    destroy();
+    afterWindowManagerLetsGo(*this, [this] { destroy(); });
 }
 
 void TForm2::Button2Click() { close(); }

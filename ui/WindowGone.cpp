@@ -2,7 +2,7 @@
 // A modal window that the window system takes away is closed, as by its close button, so that the game goes on.
 #include "ui/WindowGone.h"
 
-#include "ui/XcbReply.h"
+#include "ui/WindowManagerHold.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -16,9 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,8 +23,6 @@ namespace {
 
 // The X server marks an event that a client sent, rather than one it generated, in the event's type.
 constexpr std::uint8_t SentByAClient = 0x80;
-// ICCCM's WM_STATE of a window the window manager has let go of.
-constexpr std::uint32_t WithdrawnState = 0;
 
 // An event's sequence number is that of the last request of ours the server had handled when it sent the event,
 // counted in 16 bits.
@@ -36,7 +31,7 @@ bool sentBefore(std::uint16_t event, std::uint16_t request) { return std::int16_
 class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     WindowWatch(xcb_connection_t* connection, QObject* parent)
-        : QObject(parent), connection_(connection), wmState_(atom("WM_STATE"))
+        : QObject(parent), connection_(connection), wmState_(wmStateAtom(connection))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -118,13 +113,6 @@ private:
         bool unmappedByOthers = false;
     };
 
-    xcb_atom_t atom(const char* name) const
-    {
-        const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
     // The watched window shown on `window`, if any.
     Watched* shown(xcb_window_t window)
     {
@@ -140,30 +128,8 @@ private:
     // the root window, each of which brings us back here.
     void judge(Watched& watched)
     {
-        const auto window = xcb_window_t(watched.modal->internalWinId());
-        if (!keptByWindowManager(window) && !framed(window))
+        if (!heldByWindowManager(connection_, wmState_, xcb_window_t(watched.modal->internalWinId())))
             takenAway(watched);
-    }
-
-    // False too when the window no longer exists.
-    bool keptByWindowManager(xcb_window_t window) const
-    {
-        xcb_generic_error_t* error = nullptr;
-        const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 1), &error));
-        std::free(error);
-        return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4 &&
-               *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) != WithdrawnState;
-    }
-
-    // Inside another window than the root: a window manager's frame. False too when the window no longer exists.
-    bool framed(xcb_window_t window) const
-    {
-        xcb_generic_error_t* error = nullptr;
-        const XcbReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), &error));
-        std::free(error);
-        return tree && tree->parent != tree->root;
     }
 
     // Closed at once, as its close button closes it, so that whatever the server reports next reaches a window no

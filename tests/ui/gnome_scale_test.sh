@@ -119,6 +119,9 @@ play_at_scale() {
   wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window at scale $scale"
   game=$(shown_window "Kachlíkovna")
   expect_window "$game" "the game window" "$GAME_WINDOW_WIDTH" "$GAME_WINDOW_HEIGHT" "$scale"
+  # The main menu's window is freed for the rest of the run, once mutter has let go of it (mutter handling the
+  # window's unmapping, then meeting it destroyed, ended, its X server with it).
+  wait_until window_freed "$menu" || fail "the main menu's window was not freed after Start at scale $scale"
   # "O programu" on the menu bar.
   xdotool mousemove --window "$game" $((280 * scale)) $((10 * scale)) click 1
   wait_until window_shown "Form4" || fail "O programu did not show the About window at scale $scale"

@@ -85,6 +85,8 @@ read -r start_x start_y < <(placement "$main_menu" | awk -F'[ x]' -v designed="$
 xdotool mousemove --window "$main_menu" "$start_x" "$start_y" click 1
 wait_until window_shown "Kachlíkovna" || fail "Start did not show the game window"
 wait_until window_gone "Hlavní menu" || fail "Start did not hide the main menu"
+# With no window manager to let go of it first, the main menu's window is freed at once.
+wait_until window_freed "$main_menu" || fail "the main menu's window was not freed after Start"
 game=$(shown_window "Kachlíkovna")
 [ "$(placement "$game")" = "$game_at" ] || fail "game window at $(placement "$game")"
 

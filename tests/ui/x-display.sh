@@ -50,6 +50,9 @@ start_program() {
   started+=("$program_pid")
 }
 
+# The X window of that id no longer exists.
+window_freed() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
 # expect_end PID WHAT: the program PID ends by itself within the wait, with status 0; WHAT is what should end it.
 expect_end() {
   local pid=$1 status=0
