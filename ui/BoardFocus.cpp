@@ -85,7 +85,12 @@ void BoardFocus::afterPause(bool paused) { follow(paused ? QStringLiteral("Pauza
 
 bool BoardFocus::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::WindowActivate) {
+        // A screen reader announces the window activated and stands on it, not on the tile the window's focus
+        // comes back to.
+        windowAnnounced_ = true;
+        followLater();
+    } else if (event->type() == QEvent::KeyPress)
         followLater();
     else if (event->type() == QEvent::WindowDeactivate)
         hear(nullptr);
@@ -137,6 +142,8 @@ void BoardFocus::follow(const QString& news)
     if (!isPlayerOnBoard())
         return;
     const QString told = std::exchange(waiting_, QString());
+    if (std::exchange(windowAnnounced_, false))
+        hear(nullptr);
     TileButton* tile = clickableTile();
     if (!tile) {
         // In a pause no tile is clickable: the news goes on the tile the player was on.
@@ -148,12 +155,13 @@ void BoardFocus::follow(const QString& news)
     }
     const bool heardBefore = tile == heard_;
     const bool changed = !heardBefore || tile->text() != heardNumber_ || !told.isEmpty();
+    // News already on the tile stays there until it has been read: a screen reader reads the name only once it
+    // gets to the report, which may be after several more. A tick right after news tells it again, with the tile's
+    // new number, rather than cut it short.
     if (!told.isEmpty())
         tellNews(*tile, told);
     else if (changed && lastNewsTile_ == tile && toldAt_.elapsed() < FreshNewsMilliseconds)
         carryNews(*tile, lastNews_);
-    else if (newsRead_.isActive() && newsTile_ == tile)
-        takeNewsAway();
     followed_ = tile;
     if (changed)
         present(*tile, heardBefore);
@@ -163,9 +171,12 @@ void BoardFocus::follow(const QString& news)
 
 void BoardFocus::present(TileButton& tile, bool heardBefore)
 {
+    // Qt reports the focus only when it moves.
+    const bool reported = QApplication::focusWidget() != &tile;
     tile.setFocus(Qt::OtherFocusReason);
-    // The focus came back to the tile the screen reader stands on: only a new identity makes it read it again.
-    if (heardBefore)
+    // The focus came back to the tile the screen reader stands on, or never left it: only a new identity makes a
+    // screen reader read it again.
+    if (heardBefore || !reported)
         presentAgain(tile);
     hear(&tile);
 }

@@ -60,6 +60,8 @@ private:
     // A copy: the window's own list is gone before this object, while the tiles may still report focus changes.
     std::vector<TileButton*> tiles_;
     int openMenus_ = 0;
+    // The window was activated since the focus last followed: a screen reader stands on the window.
+    bool windowAnnounced_ = false;
     // The tile a screen reader last heard as focused, and the number it heard.
     QPointer<TileButton> heard_;
     QString heardNumber_;

@@ -374,6 +374,10 @@ void AccessibilityTest::newsStaysWithItsTileUntilItIsRead()
     emit Form1->Timer2->tick();
     QCOMPARE(clickableTile(), told);
     QCOMPARE(focusedTileSays(), QStringLiteral("Zbývá 34. 2"));
+    // Read once, the news is not yet said: a tick that changes nothing leaves it.
+    emit Form1->Timer2->tick();
+    QCOMPARE(clickableTile(), told);
+    QCOMPARE(focusedTileSays(), QStringLiteral("Zbývá 34. 2"));
 }
 
 void AccessibilityTest::theLevelAndTheDifficultyAreTold()
@@ -439,6 +443,7 @@ void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
     // A screen reader reads a focus report only for an object other than the one it is on, and Qt does not tell
     // it a new number in a form it can speak: the focused tile, raised by a tick, takes a new identity (and is
     // reported focused under it, which the AT-SPI test hears), while a tick elsewhere leaves it as it was.
+    // Coming back to the window is the same.
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     stopGameTimers();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -453,6 +458,19 @@ void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
     }
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(identity() != before);
+
+    // Back in the game window, a screen reader stands on the window, which it announces; the focused tile, which
+    // Qt does not report again, takes a new identity to be heard.
+    const QAccessible::Id beforeLeaving = identity();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QCOMPARE(identity(), beforeLeaving);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTRY_VERIFY(identity() != beforeLeaving);
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void AccessibilityTest::aDifficultyChosenByKeysIsToldOnTheBoard()

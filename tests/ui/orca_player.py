@@ -3,8 +3,8 @@
 """A blind player who listens: hears what Orca speaks (the SPEECH OUTPUT lines of its debug log) at a person's pace
 and presses only Space once Orca has finished saying it, until Orca reads the congratulation.
 
-    orca_player.py ORCA_LOG [--difficulty LETTER] [--levels N] [--idle SECONDS] [--budget SHARE] [--within SECONDS]
-                   [--evening] [--transcript FILE]
+    orca_player.py ORCA_LOG [--difficulty LETTER] [--levels N] [--begin-next] [--idle SECONDS] [--budget SHARE]
+                   [--within SECONDS] [--evening] [--transcript FILE]
 
 Speech is taken to last 14 characters a second, role words included, one sentence after another as Orca queues
 them, and to stop at each key press, as Orca stops it. The player presses Space when all that Orca has said since
@@ -20,7 +20,8 @@ the difficulty ("t", which plays level 1 as the default does, unless given) must
 review must find the board's six rows, each read as six squares, when a level begins and once a square is
 uncovered. Then the player
 sits still on the board for --idle seconds (30) and weighs what Orca says meanwhile against real time; then it
-plays --levels levels (1), with Ctrl+L between them. Prints the figures and passes (status 0) when every level was
+plays --levels levels (1), with Ctrl+L between them; with --begin-next, Ctrl+L then begins one more level, which
+Orca must name (and, with --evening, flat review read), and the player stops there. Prints the figures and passes (status 0) when every level was
 won within --within seconds (180), at most one press in twenty was met by silence and the idle speech took at most
 --budget of real time (1/3); DISPLAY must name the game's X display.
 --transcript keeps all that Orca said, with its times, in FILE, and Orca's whole log in FILE.log.
@@ -259,11 +260,23 @@ class Player:
         return None
 
 
+def begin_level(ear, level, review):
+    """Ctrl+L, once the congratulation has gone: Orca names the level begun."""
+    # What a window manager does once the congratulation has gone: the game window has the keyboard again.
+    give_focus_to("Kachlíkovna")
+    hear_out(ear)
+    key("ctrl+l")
+    ear.wait_for(f"level {level}", lambda sentence: f"Level {level}" in sentence, 30)
+    if review:
+        review_the_board(ear, f"level {level} begun")
+
+
 def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("log")
     arguments.add_argument("--difficulty")
     arguments.add_argument("--levels", type=int, default=1)
+    arguments.add_argument("--begin-next", action="store_true")
     arguments.add_argument("--idle", type=float, default=30)
     arguments.add_argument("--budget", type=float, default=1 / 3)
     arguments.add_argument("--within", type=float, default=180)
@@ -302,13 +315,7 @@ def play(ear, options):
     failures = []
     for level in range(1, options.levels + 1):
         if level > 1:
-            # What a window manager does once the congratulation has gone: the game window has the keyboard again.
-            give_focus_to("Kachlíkovna")
-            hear_out(ear)
-            key("ctrl+l")
-            ear.wait_for(f"level {level}", lambda sentence, level=level: f"Level {level}" in sentence, 30)
-            if options.evening:
-                review_the_board(ear, f"level {level} begun")
+            begin_level(ear, level, options.evening)
         presses_before = player.presses
         won = player.play_level(options.within)
         if won is None:
@@ -319,6 +326,8 @@ def play(ear, options):
         print("  " + " | ".join(sentence for _, sentence in ear.heard[-8:]))
         hear_out(ear)
         key("space")  # the congratulation's OK, once heard
+    if options.begin_next and not failures:
+        begin_level(ear, options.levels + 1, options.evening)
     print(f"presses: {player.presses}, met by silence: {player.silent}, answered later than {ANSWER_WITHIN:.0f} s: "
           f"{player.late}")
     if player.silent * 20 > player.presses:
