@@ -9,7 +9,7 @@
 #   modal_gone_test.sh PROGRAM SOAK_PROBE none|openbox
 # The game is played by the keyboard, each window given the keyboard before its keys as a click on it would; the
 # probe reads off the screen whether a tile is left to press.
-set -uo pipefail
+set -Eeuo pipefail
 
 program=$1
 probe=$2
@@ -22,6 +22,9 @@ fi
 
 # shellcheck source-path=SCRIPTDIR source=x-display.sh
 source "$(dirname "$0")/x-display.sh"
+
+# Any command that fails unhandled ends the test, and says so.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 start_display
 export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
@@ -38,7 +41,8 @@ colour_chooser="(Vybrat barvu|Select Color)"
 font_chooser="Písmo"
 congratulation="Kachlikovna"
 
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+# Nothing when no such window is shown.
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
 shown() { [ -n "$(window_id "$1")" ]; }
 not_shown() { ! shown "$1"; }
 
@@ -164,8 +168,9 @@ one_monitor() { [ "$(monitors)" = 1 ]; }
 settings_outlive_their_screen() {
   local pid
   start_with_settings_open
-  # Xvfb turns its only output off, though it refuses the empty screen size that would go with it.
-  xrandr --output screen --off 2>/dev/null
+  # Xvfb turns its only output off, though it refuses the empty screen size that would go with it (and xrandr
+  # says so in its status).
+  xrandr --output screen --off 2>/dev/null || true
   wait_until no_monitor || fail "the screen did not go: $(xrandr --listmonitors)"
   "$probe" ping "$(window_id "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer without a screen"
   xrandr --output screen --auto
