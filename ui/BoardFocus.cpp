@@ -3,6 +3,7 @@
 #include "ui/BoardFocus.h"
 
 #include "ui/Announcement.h"
+#include "ui/PictureBox.h"
 #include "ui/TileButton.h"
 
 #include <QApplication>
@@ -28,8 +29,9 @@ QString joined(const QString& earlier, const QString& later)
 
 }  // namespace
 
-BoardFocus::BoardFocus(QMainWindow& window, std::span<TileButton* const> tiles)
-    : QObject(&window), window_(window), tiles_(tiles.begin(), tiles.end())
+BoardFocus::BoardFocus(QMainWindow& window, std::span<TileButton* const> tiles,
+                       std::span<PictureBox* const> pictures)
+    : QObject(&window), window_(window), tiles_(tiles.begin(), tiles.end()), pictures_(pictures.begin(), pictures.end())
 {
     newsRead_.setSingleShot(true);
     newsRead_.setInterval(ReadingNewsMilliseconds);
@@ -142,7 +144,8 @@ void BoardFocus::follow(const QString& news)
     if (!isPlayerOnBoard())
         return;
     const QString told = std::exchange(waiting_, QString());
-    if (std::exchange(windowAnnounced_, false))
+    const bool windowAnnounced = std::exchange(windowAnnounced_, false);
+    if (windowAnnounced)
         hear(nullptr);
     TileButton* tile = clickableTile();
     if (!tile) {
@@ -150,7 +153,8 @@ void BoardFocus::follow(const QString& news)
         if (!told.isEmpty() && followed_ && !followed_->isHidden()) {
             tellNews(*followed_, told);
             present(*followed_, true);
-        }
+        } else if (windowAnnounced && coveringTileCount() == 0)
+            presentPicture();
         return;
     }
     const bool heardBefore = tile == heard_;
@@ -179,6 +183,17 @@ void BoardFocus::present(TileButton& tile, bool heardBefore)
     if (heardBefore || !reported)
         presentAgain(tile);
     hear(&tile);
+}
+
+void BoardFocus::presentPicture()
+{
+    // Not a control to focus: a screen reader takes it as where the player is all the same, rather than the
+    // window, on which it would take the first control focused after a key for where it already was.
+    const auto shown = std::find_if(pictures_.begin(), pictures_.end(), [](const PictureBox* picture) {
+        return picture->isVisible();
+    });
+    if (shown != pictures_.end())
+        presentAgain(**shown);
 }
 
 void BoardFocus::hear(QObject* focused)

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class PictureBox;
 class QMainWindow;
 class TileButton;
 
@@ -20,13 +21,15 @@ class TileButton;
 // pause, the level begun, the difficulty chosen). A mouse player sees no focus ring for it: the focus is moved as a
 // program moves it, not as the keyboard does.
 //
+// With the picture uncovered no tile is left: back in the window, a screen reader hears the picture.
+//
 // News that comes while the player is off the board (a menu or a modal window open, the window inactive) waits for
 // their return and is told then, with the tile clickable at that moment. Told, it stays with its tile until a screen
 // reader has read it, and a moment more, so that a review of the board a moment later reads the tile as its number.
 class BoardFocus final : public QObject {
 public:
-    // `tiles` in index order.
-    BoardFocus(QMainWindow& window, std::span<TileButton* const> tiles);
+    // `tiles` in index order; `pictures`, one of which lies under them.
+    BoardFocus(QMainWindow& window, std::span<TileButton* const> tiles, std::span<PictureBox* const> pictures);
 
     // After a click on `pressed`: the number of the tile clickable now, after how many are left if its square was
     // uncovered.
@@ -51,14 +54,16 @@ private:
     void followLater();
     void follow(const QString& news);
     void present(TileButton& tile, bool heardBefore);
+    void presentPicture();
     void hear(QObject* focused);
     void tellNews(TileButton& tile, const QString& news);
     void carryNews(TileButton& tile, const QString& news);
     void takeNewsAway();
 
     QMainWindow& window_;
-    // A copy: the window's own list is gone before this object, while the tiles may still report focus changes.
+    // Copies: the window's own lists are gone before this object, while the tiles may still report focus changes.
     std::vector<TileButton*> tiles_;
+    std::vector<PictureBox*> pictures_;
     int openMenus_ = 0;
     // The window was activated since the focus last followed: a screen reader stands on the window.
     bool windowAnnounced_ = false;

@@ -51,7 +51,7 @@ TForm1::TForm1()
     setBackgroundColour(menuBar()->palette().color(QPalette::Window));
     createPictures();
     createTiles();
-    boardFocus_ = new BoardFocus(*this, tileButtons_);
+    boardFocus_ = new BoardFocus(*this, tileButtons_, pictures_);
     connect(Timer1, &GuiTimer::tick, this, &TForm1::Timer1Timer);
     connect(Timer2, &GuiTimer::tick, this, &TForm1::Timer2Timer);
     FormCreate();

@@ -121,6 +121,7 @@ private slots:
     void newsOffTheBoardWaitsForThePlayersReturn();
     void aDifficultyChosenByKeysIsToldOnTheBoard();
     void aChangedFocusedTileIsPresentedAsNew();
+    void theUncoveredPictureIsPresentedWhenTheWindowIsBack();
     void anUnchangedClickableTileIsNotPresentedAgain();
     void anUncoveredSquareKeepsItsPlace();
     void theDifficultyLabelNamesItsGroup();
@@ -471,6 +472,21 @@ void AccessibilityTest::aChangedFocusedTileIsPresentedAsNew()
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTRY_VERIFY(identity() != beforeLeaving);
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void AccessibilityTest::theUncoveredPictureIsPresentedWhenTheWindowIsBack()
+{
+    // Once the picture is uncovered no tile is left to stand on: back in the game window after the congratulation,
+    // a screen reader is told of the picture (a new identity, reported focused), rather than left on the window,
+    // where it would take the tile focused by Ctrl+L for one it had already read.
+    startOnTheBoard();
+    QWidget* shown = Form1->picture(1);
+    const auto identity = [shown] { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(shown)); };
+    uncoverPicture();
+    const QAccessible::Id before = identity();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTRY_VERIFY(identity() != before);
 }
 
 void AccessibilityTest::aDifficultyChosenByKeysIsToldOnTheBoard()
