@@ -32,14 +32,13 @@ first_bus=$(bus_address) || fail "the session bus did not start the accessibilit
 launcher=$(bus_launcher)
 [ -n "$launcher" ] || fail "no process owns the accessibility bus"
 
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-shown() { [ -n "$(window_id "$1")" ]; }
+shown() { [ -n "$(shown_window "$1")" ]; }
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 started+=("$program_pid")
 wait_until shown "Hlavní menu" || fail "the main menu did not show"
-menu=$(window_id "Hlavní menu")
+menu=$(shown_window "Hlavní menu")
 
 # A screen reader's stand-in listens for the focus: with a listener on the bus, Qt's bridge passes every key to the
 # bus first. It tells of each focus it hears, which shows that the bridge has taken note of it.

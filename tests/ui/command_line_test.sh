@@ -43,7 +43,7 @@ echo "ok: --help, -h and --version without a display"
 start_display
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
-main_menu() { xdotool search --onlyvisible --name '^Hlavní menu$' 2>/dev/null | head -n1; }
+main_menu() { shown_window "Hlavní menu"; }
 main_menu_shown() { [ -n "$(main_menu)" ]; }
 
 # On a display, beside Qt's options, the answer still ends the program instead of starting the game.

@@ -83,7 +83,6 @@ announce_scale() {
   wait_until grep -q "Took ownership" "$work/xsettingsd-$1.log" || fail "xsettingsd did not start"
 }
 
-shown_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 window_shown() { [ -n "$(shown_window "$1")" ]; }
 
 # The client area's size as "wxh", and the height of the title bar mutter puts above it.

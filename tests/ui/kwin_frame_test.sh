@@ -53,7 +53,6 @@ XDG_CURRENT_DESKTOP=KDE
 export DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
 echo "Xft.dpi: $((96 * scale))" | xrdb -merge
 
-shown_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 window_shown() { [ -n "$(shown_window "$1")" ]; }
 # The frame KWin has put the window in: the X window just below the root that holds it.
 frame_of() {

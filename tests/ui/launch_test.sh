@@ -22,20 +22,8 @@ scale=${4:-1}
 main_menu_at=${5:-$MAIN_MENU_LEFT,$MAIN_MENU_TOP ${MAIN_MENU_WIDTH}x$MAIN_MENU_HEIGHT}
 game_at=${6:-$GAME_WINDOW_LEFT,$GAME_WINDOW_TOP ${GAME_WINDOW_WIDTH}x$GAME_WINDOW_HEIGHT}
 
-# The id of the shown window whose title is exactly $1, if there is one.
-shown_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-
-window_shown() { shown_window "$1" >/dev/null; }
-window_gone() { ! shown_window "$1" >/dev/null; }
+window_shown() { [ -n "$(shown_window "$1")" ]; }
+window_gone() { [ -z "$(shown_window "$1")" ]; }
 
 # Position and size on screen as "x,y wxh"; without a window manager the frame adds nothing.
 placement() {

@@ -60,13 +60,12 @@ settings_ok=("$SETTINGS_OK_CENTRE_X" "$SETTINGS_OK_CENTRE_Y")
 about=(290 10)
 about_ok=("$ABOUT_OK_CENTRE_X" "$ABOUT_OK_CENTRE_Y")
 
-window_id() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n1; }
-window_shown() { [ -n "$(window_id "$1")" ]; }
+window_shown() { [ -n "$(shown_window "$1")" ]; }
 window_gone() { ! window_shown "$1"; }
 # The window manager has given the window the keyboard: it is mapped, framed and placed, ready for the player.
 window_active() {
   local id
-  id=$(window_id "$1")
+  id=$(shown_window "$1")
   [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$id" ]
 }
 
@@ -85,7 +84,7 @@ pointer_at() { [ "$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')
 # move the pointer comes in from outside it.
 point() {
   local id corner x y
-  id=$(window_id "$1")
+  id=$(shown_window "$1")
   [ -n "$id" ] || fail "no window \"$1\" to point at"
   corner=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
   read -r x y <<<"$corner"

@@ -41,9 +41,7 @@ colour_chooser="(Vybrat barvu|Select Color)"
 font_chooser="Písmo"
 congratulation="Kachlikovna"
 
-# Nothing when no such window is shown.
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
-shown() { [ -n "$(window_id "$1")" ]; }
+shown() { [ -n "$(shown_window "$1")" ]; }
 not_shown() { ! shown "$1"; }
 
 # expect_shown TITLE WHAT: waits for the window, failing with what should have shown it.
@@ -54,7 +52,7 @@ expect_gone() { wait_until not_shown "$1" || fail "$2: \"$1\" is still shown"; }
 # takes the keyboard all the same (the window manager's choice is bypassed), and ignores the keys.
 keys() {
   local id
-  id=$(window_id "$1")
+  id=$(shown_window "$1")
   [ -n "$id" ] || fail "no window \"$1\" to give the keys ${*:2}"
   timeout 10 xdotool windowfocus --sync "$id" || fail "\"$1\" did not take the keyboard"
   xdotool key "${@:2}"
@@ -65,12 +63,12 @@ keys() {
 # program has read all that the server told it before once it answers a ping at the window behind.
 take_away() {
   local id behind
-  id=$(window_id "$1")
+  id=$(shown_window "$1")
   [ -n "$id" ] || fail "no window \"$1\" to take away"
   xdotool "$way" "$id"
   expect_gone "$1" "$way"
   [ "$way" = windowunmap ] && { wait_until let_go "$id" || fail "the window manager kept \"$1\" after $way"; }
-  behind=$(window_id "$2")
+  behind=$(shown_window "$2")
   "$probe" ping "$behind" 10000 >/dev/null || fail "\"$2\" did not answer a ping after \"$1\" was taken away"
 }
 let_go() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: \(Normal\|Iconic\)"; }
@@ -79,7 +77,7 @@ let_go() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: \(Norm
 # keyboard first: a press after the last tile's reaches the game window behind the congratulation, and is ignored.
 win_level() {
   local game
-  game=$(window_id "Kachlíkovna")
+  game=$(shown_window "Kachlíkovna")
   for _ in $(seq 2000); do
     shown "$congratulation" && return 0
     if ! "$probe" enabled-tile "$game" >/dev/null 2>&1; then
@@ -172,7 +170,7 @@ settings_outlive_their_screen() {
   # says so in its status).
   xrandr --output screen --off 2>/dev/null || true
   wait_until no_monitor || fail "the screen did not go: $(xrandr --listmonitors)"
-  "$probe" ping "$(window_id "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer without a screen"
+  "$probe" ping "$(shown_window "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer without a screen"
   xrandr --output screen --auto
   wait_until one_monitor || fail "the screen did not come back: $(xrandr --listmonitors)"
   keys "Nastavení" Return
@@ -194,7 +192,7 @@ settings_open_where_they_were_left() {
   local pid
   start_with_settings_open
   local id designed left
-  id=$(window_id "Nastavení")
+  id=$(shown_window "Nastavení")
   designed=$(corner_of "$id")
   xdotool windowmove "$id" 200 150
   wait_until corner_moved_from "$id" "$designed" || fail "the settings window did not move from $designed"
@@ -204,7 +202,7 @@ settings_open_where_they_were_left() {
   expect_gone "Nastavení" "the settings' OK"
   keys "Hlavní menu" Return
   expect_shown "Nastavení" "Nastavení again"
-  id=$(window_id "Nastavení")
+  id=$(shown_window "Nastavení")
   wait_until corner_is "$id" "$left" ||
     fail "the settings window left at $left opened again at $(corner_of "$id") (designed: $designed)"
 }
@@ -217,9 +215,9 @@ settings_outlive_a_starting_window_manager() {
   openbox >"$work/desktop.log" 2>&1 &
   started+=($!)
   wait_until manager_ready || fail "Openbox did not start: $(cat "$work/desktop.log")"
-  framed_or_gone() { not_shown "Nastavení" || xprop -id "$(window_id "Nastavení")" _NET_FRAME_EXTENTS | grep -q =; }
+  framed_or_gone() { not_shown "Nastavení" || xprop -id "$(shown_window "Nastavení")" _NET_FRAME_EXTENTS | grep -q =; }
   wait_until framed_or_gone || fail "Openbox did not frame the settings window"
-  "$probe" ping "$(window_id "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer under Openbox"
+  "$probe" ping "$(shown_window "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer under Openbox"
   shown "Nastavení" || fail "the settings window closed when a window manager started"
   keys "Nastavení" Return
   expect_gone "Nastavení" "the settings' OK under the window manager that started"

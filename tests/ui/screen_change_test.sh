@@ -28,7 +28,7 @@ read_designed_layout
 # manager announces.
 frame_of() {
   local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  id=$(shown_window "$1")
   [ -n "$id" ] || return 1
   {
     xprop -id "$id" _NET_FRAME_EXTENTS
@@ -75,7 +75,7 @@ sleep 1
 framed_at "Hlavní menu" "445,232 355x368" || fail "the main menu moved to $(frame_of "Hlavní menu") though it fitted"
 
 # "Start" is reachable where the menu now is.
-xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Hlavní menu$' | head -n1)" \
+xdotool mousemove --window "$(shown_window "Hlavní menu")" \
   "$MAIN_MENU_START_CENTRE_X" "$MAIN_MENU_START_CENTRE_Y" click 1
 expect_frame "Kachlíkovna" "$GAME_WINDOW_LEFT,$GAME_WINDOW_TOP ${GAME_WINDOW_WIDTH}x$GAME_WINDOW_HEIGHT" "Start on 1280x1024"
 resize_screen 800x600
@@ -83,7 +83,7 @@ expect_frame "Kachlíkovna" "235,30 565x570" "after the screen shrank under the 
 
 # A window the player resizes stays as the player left it: the designed frame is kept only until the window
 # manager has framed the window, and the screen's edges count only when the screen changes.
-game=$(xdotool search --onlyvisible --name '^Kachlíkovna$' | head -n1)
+game=$(shown_window "Kachlíkovna")
 xdotool windowsize --sync "$game" 400 300
 sleep 1
 client_size() { xwininfo -id "$game" | awk '/Width/ {w=$2} /Height/ {h=$2} END {printf "%dx%d", w, h}'; }

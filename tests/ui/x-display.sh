@@ -50,6 +50,17 @@ start_program() {
   started+=("$program_pid")
 }
 
+# shown_window TITLE: the id of a shown window whose title matches ^TITLE$, or nothing. xdotool ends in the middle
+# of its search when a window goes while it looks (another client's, or the game's main menu, freed once the window
+# manager lets go of it after Start), so a search that found nothing is made again.
+shown_window() {
+  local id
+  for _ in 1 2 3; do
+    id=$(xdotool search --limit 1 --onlyvisible --name "^$1\$" 2>/dev/null) && break
+  done
+  echo "$id"
+}
+
 # The X window of that id no longer exists.
 window_freed() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 
