@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard use that every window shares: Enter presses the focused push button, Tab enters a radio group at its
-// checked button, and F10 opens a menu bar.
+// checked button, F10 opens a menu bar, and a menu opened by Alt and its letter stays open.
 #include "ui/Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +58,35 @@ void tabStopAtChecked(const QList<QRadioButton*>& group)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// A menu opened while Alt is down takes no Alt press until Alt has been released: the press it would take is the
+// one that opened it.
+class OwnAltIgnored final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::Show:
+                altDown_ = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+                break;
+            case QEvent::KeyPress:
+                return altDown_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+            case QEvent::KeyRelease:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+                    altDown_ = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    bool altDown_ = false;
+};
+
 }  // namespace
 
 void pressFocusedButtonOnEnter(QApplication& application)
@@ -85,4 +115,11 @@ void openMenuBarOnF10(QMenuBar& menuBar)
         if (!menuBar.actions().isEmpty())
             menuBar.setActiveAction(menuBar.actions().first());
     });
+}
+
+void keepMenusOpenForTheirOwnAlt(QMenuBar& menuBar)
+{
+    for (QAction* action : menuBar.actions())
+        if (QMenu* menu = action->menu())
+            menu->installEventFilter(new OwnAltIgnored(menu));
 }

@@ -103,6 +103,7 @@ void TForm1::createMenu()
 
     Oprogramu1 = command(menuBar(), QStringLiteral("O &programu"), &TForm1::Oprogramu1Click);
     openMenuBarOnF10(*menuBar());
+    keepMenusOpenForTheirOwnAlt(*menuBar());
     tellMenuShortcutsToScreenReaders();
 }
 

@@ -18,6 +18,9 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -98,6 +101,32 @@ private:
     int count_ = 0;
 };
 
+// As Qt's bridge to a screen reader does while one runs: each key the window system gives is held until the screen
+// reader has seen it, `delay` milliseconds here, then handed on to the object it first went to, its window.
+class KeysHeldForAScreenReader final : public QObject {
+public:
+    explicit KeysHeldForAScreenReader(int delay) : delay_(delay) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* later = new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text());
+        QTimer::singleShot(delay_, this, [to = QPointer<QObject>(target), later] {
+            if (to)
+                QCoreApplication::postEvent(to, later);
+            else
+                delete later;
+        });
+        return true;
+    }
+
+private:
+    int delay_;
+};
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -120,6 +149,8 @@ private slots:
     void theLevelAndTheDifficultyAreTold();
     void newsOffTheBoardWaitsForThePlayersReturn();
     void aDifficultyChosenByKeysIsToldOnTheBoard();
+    void aMenuOpenedByItsLetterStaysOpenUnderAScreenReader_data();
+    void aMenuOpenedByItsLetterStaysOpenUnderAScreenReader();
     void aChangedFocusedTileIsPresentedAsNew();
     void theUncoveredPictureIsPresentedWhenTheWindowIsBack();
     void anUnchangedClickableTileIsNotPresentedAgain();
@@ -504,6 +535,34 @@ void AccessibilityTest::aDifficultyChosenByKeysIsToldOnTheBoard()
     QTRY_VERIFY(!Form1->Obtnost1->isVisible());
     QTRY_COMPARE(focusedTileSays(), QStringLiteral("Obtížnost lehká. %1").arg(clickableTile()->text()));
     QCOMPARE(QApplication::focusWidget(), clickableTile());
+}
+
+void AccessibilityTest::aMenuOpenedByItsLetterStaysOpenUnderAScreenReader_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::newRow("keys handed on at once") << 0;
+    QTest::newRow("keys handed on late") << 150;
+}
+
+void AccessibilityTest::aMenuOpenedByItsLetterStaysOpenUnderAScreenReader()
+{
+    // Alt+O opens the menu at once, and the press of Alt comes after it, handed on by the screen reader's bridge:
+    // the menu stays open for its letter.
+    QFETCH(int, delay);
+    startOnTheBoard();
+    const KeysHeldForAScreenReader held(delay);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(Form1->Obtnost1->isVisible());
+    QTest::qWait(delay + 200);
+    QVERIFY(Form1->Obtnost1->isVisible());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_L);
+    QTRY_COMPARE(focusedTileSays(), QStringLiteral("Obtížnost lehká. %1").arg(clickableTile()->text()));
+    // Alt pressed anew in an open menu still closes it.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(Form1->Obtnost1->isVisible());
+    QTest::qWait(delay + 200);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Alt);
+    QTRY_VERIFY(!Form1->Obtnost1->isVisible());
 }
 
 void AccessibilityTest::anUnchangedClickableTileIsNotPresentedAgain()

@@ -4,7 +4,7 @@
 and presses only Space once Orca has finished saying it, until Orca reads the congratulation.
 
     orca_player.py ORCA_LOG [--difficulty LETTER] [--levels N] [--begin-next] [--idle SECONDS] [--budget SHARE]
-                   [--within SECONDS] [--evening] [--transcript FILE]
+                   [--within SECONDS] [--review] [--evening] [--transcript FILE]
 
 Speech is taken to last 14 characters a second, role words included, one sentence after another as Orca queues
 them, and to stop at each key press, as Orca stops it. The player presses Space when all that Orca has said since
@@ -16,14 +16,14 @@ it is a figure, not a failure.
 With --difficulty ("l" lehká, "s" střední, "t" těžká, "h" hard core) the player first chooses it by Alt+O and its
 letter, and Orca must confirm it; with --evening it goes round the menus before: F10 opens them (Orca must name a
 shortcut, and say nothing of the board across a tick), Escape leaves them, Ctrl+N must be heard as a new game, and
-the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed; and Orca's flat
-review must find the board's six rows, each read as six squares, when a level begins and once a square is
-uncovered. Then the player
-sits still on the board for --idle seconds (30) and weighs what Orca says meanwhile against real time; then it
-plays --levels levels (1), with Ctrl+L between them; with --begin-next, Ctrl+L then begins one more level, which
-Orca must name (and, with --evening, flat review read), and the player stops there. Prints the figures and passes (status 0) when every level was
-won within --within seconds (180), at most one press in twenty was met by silence and the idle speech took at most
---budget of real time (1/3); DISPLAY must name the game's X display.
+the difficulty ("t", which plays level 1 as the default does, unless given) must be confirmed. With --review (and
+with --evening) Orca's flat review must find the board's six rows, each read as six squares, when a level begins
+and once a square is uncovered. Then the player sits still on the board for --idle seconds (30) and weighs what
+Orca says meanwhile against real time; then it plays --levels levels (1), with Ctrl+L between them; with
+--begin-next, Ctrl+L then begins one more level, which Orca must name, and the player stops there once it is
+heard (and reviewed). Prints the figures and passes (status 0) when every level was won within --within seconds
+(180), at most one press in twenty was met by silence and the idle speech took at most --budget of real time (1/3);
+DISPLAY must name the game's X display.
 --transcript keeps all that Orca said, with its times, in FILE, and Orca's whole log in FILE.log.
 """
 import argparse
@@ -200,7 +200,6 @@ def round_the_board(ear, difficulty):
     key(difficulty)
     chosen = ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
     print("menu: " + " | ".join(spoken_in_menu[:4]) + f"; then {new_game!r}, {chosen!r}")
-    review_the_board(ear, "level 1 begun")
 
 
 def sit_still(ear, seconds):
@@ -281,8 +280,10 @@ def main():
     arguments.add_argument("--budget", type=float, default=1 / 3)
     arguments.add_argument("--within", type=float, default=180)
     arguments.add_argument("--transcript")
+    arguments.add_argument("--review", action="store_true")
     arguments.add_argument("--evening", action="store_true")
     options = arguments.parse_args()
+    options.review = options.review or options.evening
     ear = Ear(options.log)
     try:
         play(ear, options)
@@ -309,13 +310,15 @@ def play(ear, options):
         time.sleep(0.5)
         key(options.difficulty)
         ear.wait_for("the difficulty confirmed", lambda sentence: sentence.startswith("Obtížnost"), 30)
+    if options.review:
+        review_the_board(ear, "level 1 begun")
     load = sit_still(ear, options.idle)
 
-    player = Player(ear, options.evening)
+    player = Player(ear, options.review)
     failures = []
     for level in range(1, options.levels + 1):
         if level > 1:
-            begin_level(ear, level, options.evening)
+            begin_level(ear, level, options.review)
         presses_before = player.presses
         won = player.play_level(options.within)
         if won is None:
@@ -327,7 +330,7 @@ def play(ear, options):
         hear_out(ear)
         key("space")  # the congratulation's OK, once heard
     if options.begin_next and not failures:
-        begin_level(ear, options.levels + 1, options.evening)
+        begin_level(ear, options.levels + 1, options.review)
     print(f"presses: {player.presses}, met by silence: {player.silent}, answered later than {ANSWER_WITHIN:.0f} s: "
           f"{player.late}")
     if player.silent * 20 > player.presses:
