@@ -124,6 +124,20 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+# The congratulation is titled by the program's file name.
+CONGRATULATION_TITLE = "kachlikovna"
+
+
+def wait_until_gone(title):
+    """Until no window so titled is shown."""
+    deadline = time.monotonic() + 30
+    while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         capture_output=True).returncode == 0:
+        if time.monotonic() > deadline:
+            raise SystemExit(f"FAIL: the window {title!r} did not go")
+        time.sleep(0.1)
+
+
 def give_focus_to(title):
     """What a window manager does for a window that opens: it gets the keyboard."""
     deadline = time.monotonic() + 30
@@ -261,7 +275,9 @@ class Player:
 
 def begin_level(ear, level, review):
     """Ctrl+L, once the congratulation has gone: Orca names the level begun."""
-    # What a window manager does once the congratulation has gone: the game window has the keyboard again.
+    # What a window manager does once the congratulation has gone: the game window has the keyboard again. Given
+    # sooner, while the congratulation is still open, the keyboard would go back to it, and be lost with it.
+    wait_until_gone(CONGRATULATION_TITLE)
     give_focus_to("Kachlíkovna")
     hear_out(ear)
     key("ctrl+l")

@@ -66,5 +66,10 @@ export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1
 "$program" >"$work/program.log" 2>&1 &
 started+=($!)
 
-"$python" "$player" "$log" "${@:3}" || fail "a listening player did not win from Orca's speech"
+# What Orca last heard of the game and did, keys and focus and speech, for a failure.
+orca_last_steps() {
+  grep -aE "Queueing|SPEECH OUTPUT|event_string=|locusOfFocus" "$log" | tail -n 60 | cut -c1-200
+}
+"$python" "$player" "$log" "${@:3}" ||
+  fail "a listening player did not win from Orca's speech; Orca's last steps were:"$'\n'"$(orca_last_steps)"
 kill -0 "$users_orca" 2>/dev/null || fail "the test's Orca ended another process named orca of the same user"
