@@ -17,11 +17,10 @@ class TileButton;
 
 // While the player is on the board (its window active, no menu or modal window open), the focus stands on the
 // clickable tile, so that Space or Enter presses it. A screen reader hears the tile as it would any newly focused
-// control, and only when it changed: its number, after the news when there is any (what the last press did, the
-// pause, the level begun, the difficulty chosen). A mouse player sees no focus ring for it: the focus is moved as a
-// program moves it, not as the keyboard does.
-//
-// With the picture uncovered no tile is left: back in the window, a screen reader hears the picture.
+// control, and only when it changed or the window has just been activated (a screen reader then stands on the
+// window): its number, after the news when there is any (what the last press did, the pause, the level begun, the
+// difficulty chosen). A mouse player sees no focus ring for it: the focus is moved as a program moves it, not as the
+// keyboard does. With the picture uncovered no tile is left: back in the window, a screen reader hears the picture.
 //
 // News that comes while the player is off the board (a menu or a modal window open, the window inactive) waits for
 // their return and is told then, with the tile clickable at that moment. Told, it stays with its tile until a screen
