@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -22,13 +21,11 @@ namespace {
 // The extents the window manager reports for `window` (_NET_FRAME_EXTENTS: left, right, top, bottom), if any.
 std::optional<QMargins> reportedExtents(xcb_connection_t* connection, xcb_window_t window)
 {
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const XcbReply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
         return std::nullopt;
     const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 4 * 4)
         return std::nullopt;
     const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));

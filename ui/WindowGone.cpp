@@ -3,6 +3,7 @@
 #include "ui/WindowGone.h"
 
 #include "ui/WindowManagerHold.h"
+#include "ui/XcbReply.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ bool sentBefore(std::uint16_t event, std::uint16_t request) { return std::int16_
 class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     WindowWatch(xcb_connection_t* connection, QObject* parent)
-        : QObject(parent), connection_(connection), wmState_(wmStateAtom(connection))
+        : QObject(parent), connection_(connection), wmState_(atomNamed(connection, "WM_STATE"))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }

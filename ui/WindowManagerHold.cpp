@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -46,7 +45,7 @@ public:
     LetGoWatch(QWidget& window, xcb_connection_t* connection, std::function<void()> then)
         : QObject(&window),
           connection_(connection),
-          wmState_(wmStateAtom(connection)),
+          wmState_(atomNamed(connection, "WM_STATE")),
           window_(xcb_window_t(window.internalWinId())),
           then_(std::move(then))
     {
@@ -99,14 +98,6 @@ private:
 };
 
 }  // namespace
-
-xcb_atom_t wmStateAtom(xcb_connection_t* connection)
-{
-    static constexpr char Name[] = "WM_STATE";
-    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(Name)), Name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 bool heldByWindowManager(xcb_connection_t* connection, xcb_atom_t wmState, xcb_window_t window)
 {

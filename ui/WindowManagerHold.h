@@ -8,12 +8,10 @@
 
 class QWidget;
 
-// ICCCM's WM_STATE, which a window manager sets on the windows it manages.
-xcb_atom_t wmStateAtom(xcb_connection_t* connection);
-
 // A window manager holds `window` while it keeps it to show (WM_STATE other than withdrawn: shown, minimized, on
 // another desktop) or has it in a frame of its own (its parent is not the root). False when the window no longer
 // exists. Letting go of a window, a window manager says so in WM_STATE and gives it back to the root window.
+// `wmState` is the atom WM_STATE (`atomNamed`).
 bool heldByWindowManager(xcb_connection_t* connection, xcb_atom_t wmState, xcb_window_t window);
 
 // Runs `then` once no window manager holds `window`, which has just been hidden for good: at once without one, or

@@ -26,6 +26,17 @@
 
 namespace {
 
+// The four windows, as the tables name them.
+constexpr const char* WindowNames[] = {"game", "main menu", "settings", "About"};
+
+// A row for each window.
+void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : WindowNames)
+        QTest::newRow(window) << window;
+}
+
 Form* windowNamed(const QString& name)
 {
     const QHash<QString, Form*> windows{{"game", Form1}, {"main menu", Form2}, {"settings", Form3}, {"About", Form4}};
@@ -128,12 +139,7 @@ private slots:
     void aMovedWindowOpensWhereItWasLeft();
 };
 
-void FormTest::designedSizeHoldsEveryControl_data()
-{
-    QTest::addColumn<QString>("window");
-    for (const char* window : {"game", "main menu", "settings", "About"})
-        QTest::newRow(window) << window;
-}
+void FormTest::designedSizeHoldsEveryControl_data() { addWindowRows(); }
 
 void FormTest::designedSizeHoldsEveryControl()
 {
@@ -155,12 +161,7 @@ void FormTest::designedSizeHoldsEveryControl()
                             .arg(area->viewport()->height())));
 }
 
-void FormTest::noControlCoversAnother_data()
-{
-    QTest::addColumn<QString>("window");
-    for (const char* window : {"game", "main menu", "settings", "About"})
-        QTest::newRow(window) << window;
-}
+void FormTest::noControlCoversAnother_data() { addWindowRows(); }
 
 void FormTest::noControlCoversAnother()
 {
@@ -188,7 +189,7 @@ void FormTest::scrollBarsOnlyWhenControlsAreCut_data()
     QTest::addColumn<QSize>("cut");
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<bool>("vertical");
-    for (const char* window : {"game", "main menu", "settings", "About"}) {
+    for (const char* window : WindowNames) {
         QTest::addRow("%s, room for every control", window) << window << QSize(0, 0) << false << false;
         QTest::addRow("%s, one pixel too narrow", window) << window << QSize(1, 0) << true << false;
         QTest::addRow("%s, one pixel too low", window) << window << QSize(0, 1) << false << true;
@@ -214,12 +215,7 @@ void FormTest::scrollBarsOnlyWhenControlsAreCut()
     QCOMPARE(shown.vertical, vertical);
 }
 
-void FormTest::backgroundFillsTheWholeWindow_data()
-{
-    QTest::addColumn<QString>("window");
-    for (const char* window : {"game", "main menu", "settings", "About"})
-        QTest::newRow(window) << window;
-}
+void FormTest::backgroundFillsTheWholeWindow_data() { addWindowRows(); }
 
 void FormTest::backgroundFillsTheWholeWindow()
 {

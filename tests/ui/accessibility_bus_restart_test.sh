@@ -32,12 +32,10 @@ first_bus=$(bus_address) || fail "the session bus did not start the accessibilit
 launcher=$(bus_launcher)
 [ -n "$launcher" ] || fail "no process owns the accessibility bus"
 
-shown() { [ -n "$(shown_window "$1")" ]; }
-
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 started+=("$program_pid")
-wait_until shown "Hlavní menu" || fail "the main menu did not show"
+wait_until window_shown "Hlavní menu" || fail "the main menu did not show"
 menu=$(shown_window "Hlavní menu")
 
 # A screen reader's stand-in listens for the focus: with a listener on the bus, Qt's bridge passes every key to the
@@ -75,7 +73,7 @@ for _ in $(seq 100); do
   xdotool key Tab
 done
 xdotool key Tab Return
-wait_until shown "Nastavení" || fail "the keys no longer reached the main menu after the accessibility bus restarted"
+wait_until window_shown "Nastavení" || fail "the keys no longer reached the main menu after the accessibility bus restarted"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the accessibility bus restarted"
 
 lost_lines=$(grep -c "sběrnicí přístupnosti" "$work/program.log" || true)

@@ -83,8 +83,6 @@ announce_scale() {
   wait_until grep -q "Took ownership" "$work/xsettingsd-$1.log" || fail "xsettingsd did not start"
 }
 
-window_shown() { [ -n "$(shown_window "$1")" ]; }
-
 # The client area's size as "wxh", and the height of the title bar mutter puts above it.
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 title_bar() { xprop -id "$1" _NET_FRAME_EXTENTS | awk -F', ' '{print $3 + 0}'; }

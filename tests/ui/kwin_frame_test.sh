@@ -53,7 +53,6 @@ XDG_CURRENT_DESKTOP=KDE
 export DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
 echo "Xft.dpi: $((96 * scale))" | xrdb -merge
 
-window_shown() { [ -n "$(shown_window "$1")" ]; }
 # The frame KWin has put the window in: the X window just below the root that holds it.
 frame_of() {
   local window=$1 parent
@@ -89,7 +88,6 @@ expect_frame() {
 
 # press WINDOW X Y: a click at the design point X, Y of the window's client area.
 press() { xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1; }
-window_gone() { ! window_shown "$1"; }
 
 "$program" >"$work/program.log" 2>&1 &
 started+=($!)

@@ -22,9 +22,6 @@ scale=${4:-1}
 main_menu_at=${5:-$MAIN_MENU_LEFT,$MAIN_MENU_TOP ${MAIN_MENU_WIDTH}x$MAIN_MENU_HEIGHT}
 game_at=${6:-$GAME_WINDOW_LEFT,$GAME_WINDOW_TOP ${GAME_WINDOW_WIDTH}x$GAME_WINDOW_HEIGHT}
 
-window_shown() { [ -n "$(shown_window "$1")" ]; }
-window_gone() { [ -z "$(shown_window "$1")" ]; }
-
 # Position and size on screen as "x,y wxh"; without a window manager the frame adds nothing.
 placement() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}

@@ -60,8 +60,6 @@ settings_ok=("$SETTINGS_OK_CENTRE_X" "$SETTINGS_OK_CENTRE_Y")
 about=(290 10)
 about_ok=("$ABOUT_OK_CENTRE_X" "$ABOUT_OK_CENTRE_Y")
 
-window_shown() { [ -n "$(shown_window "$1")" ]; }
-window_gone() { ! window_shown "$1"; }
 # The window manager has given the window the keyboard: it is mapped, framed and placed, ready for the player.
 window_active() {
   local id

@@ -41,12 +41,9 @@ colour_chooser="(Vybrat barvu|Select Color)"
 font_chooser="Písmo"
 congratulation="Kachlikovna"
 
-shown() { [ -n "$(shown_window "$1")" ]; }
-not_shown() { ! shown "$1"; }
-
 # expect_shown TITLE WHAT: waits for the window, failing with what should have shown it.
-expect_shown() { wait_until shown "$1" || fail "$2: no window \"$1\""; }
-expect_gone() { wait_until not_shown "$1" || fail "$2: \"$1\" is still shown"; }
+expect_shown() { wait_until window_shown "$1" || fail "$2: no window \"$1\""; }
+expect_gone() { wait_until window_gone "$1" || fail "$2: \"$1\" is still shown"; }
 
 # keys TITLE KEY…: the window is given the keyboard, then the keys go to it. A window that a modal window blocks
 # takes the keyboard all the same (the window manager's choice is bypassed), and ignores the keys.
@@ -79,7 +76,7 @@ win_level() {
   local game
   game=$(shown_window "Kachlíkovna")
   for _ in $(seq 2000); do
-    shown "$congratulation" && return 0
+    window_shown "$congratulation" && return 0
     if ! "$probe" enabled-tile "$game" >/dev/null 2>&1; then
       expect_shown "$congratulation" "the picture uncovered"
       return 0
@@ -215,10 +212,10 @@ settings_outlive_a_starting_window_manager() {
   openbox >"$work/desktop.log" 2>&1 &
   started+=($!)
   wait_until manager_ready || fail "Openbox did not start: $(cat "$work/desktop.log")"
-  framed_or_gone() { not_shown "Nastavení" || xprop -id "$(shown_window "Nastavení")" _NET_FRAME_EXTENTS | grep -q =; }
+  framed_or_gone() { window_gone "Nastavení" || xprop -id "$(shown_window "Nastavení")" _NET_FRAME_EXTENTS | grep -q =; }
   wait_until framed_or_gone || fail "Openbox did not frame the settings window"
   "$probe" ping "$(shown_window "Hlavní menu")" 10000 >/dev/null || fail "the main menu did not answer under Openbox"
-  shown "Nastavení" || fail "the settings window closed when a window manager started"
+  window_shown "Nastavení" || fail "the settings window closed when a window manager started"
   keys "Nastavení" Return
   expect_gone "Nastavení" "the settings' OK under the window manager that started"
   keys "Hlavní menu" Tab Return

@@ -60,6 +60,8 @@ shown_window() {
   done
   echo "$id"
 }
+window_shown() { [ -n "$(shown_window "$1")" ]; }
+window_gone() { [ -z "$(shown_window "$1")" ]; }
 
 # The X window of that id no longer exists.
 window_freed() { ! xwininfo -id "$1" >/dev/null 2>&1; }
